@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: build/ (default) or build-sanitize/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kind=${1:-release}
+jobs=$(nproc 2>/dev/null || echo 2)
+case "$kind" in
+  release)  dir="$root/build";          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  sanitize) dir="$root/build-sanitize"; flags=(-DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON -DSUDOKU_BUILD_BENCH=OFF) ;;
+  *) echo "usage: build.sh [release|sanitize]" >&2; exit 2 ;;
+esac
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"

@@ -1,0 +1,16 @@
+#pragma once
+// Hosts routines that must outlive any scene object. The current scene steps
+// it once a frame, alongside the routines of its own components.
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class RoutineRunner {
+public:
+    static RoutineId Start(Routine routine);
+    static void Stop(RoutineId id);
+    static void StopAll();
+    static std::size_t Running();
+};
+
+}  // namespace engine
