@@ -2,6 +2,7 @@
 // Wall clock and local date. The game treats the value as local time: a day
 // starts at local midnight. Tests and scripted runs use ManualClock.
 #include <chrono>
+#include <string>
 
 namespace engine {
 

@@ -62,6 +62,7 @@ private:
     bool started = false;
     bool enabledHookRan = false;  // OnEnable ran without a matching OnDisable
     bool destroyed = false;
+    bool destroyHookRan = false;
 };
 
 }  // namespace engine

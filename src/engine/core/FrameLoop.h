@@ -14,7 +14,7 @@ class FrameLoop {
 public:
     static constexpr float DEFAULT_FRAME = 1.0f / 60.0f;
 
-    explicit FrameLoop(Scene& scene, ManualClock* clock = nullptr) : scene(scene), clock(clock) {}
+    explicit FrameLoop(Scene& drivenScene, ManualClock* gameClock = nullptr) : scene(drivenScene), clock(gameClock) {}
 
     void RunFrames(int frames, float frameTime = DEFAULT_FRAME);
     void RunSeconds(float seconds, float frameTime = DEFAULT_FRAME);

@@ -5,12 +5,17 @@
 
 namespace engine {
 
+class RoutineScheduler;
+
 class RoutineRunner {
 public:
     static RoutineId Start(Routine routine);
     static void Stop(RoutineId id);
     static void StopAll();
     static std::size_t Running();
+
+    // The runner's own scheduler (hostless routines); Scene::Tick steps it.
+    static RoutineScheduler& Scheduler();
 };
 
 }  // namespace engine

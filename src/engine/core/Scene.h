@@ -38,6 +38,7 @@ public:
     void Quit();                  // OnApplicationQuit on every active component, once
 
     bool IsPaused() const { return paused; }
+    bool HasQuit() const { return quitRan; }
     bool QuitRequested() const { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
@@ -55,6 +56,11 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    template <class Hook>
+    void ForEachLive(Hook&& hook);
+    void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
+    void DestroyPending();
+    void FixedStep();
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<SceneObject> root;
     std::vector<SceneObject*> pendingDestroyObjects;
@@ -66,6 +72,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool quitRan = false;
+    bool ticking = false;
 };
 
 }  // namespace engine

@@ -90,6 +90,11 @@ public:
 private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
+    // Hooks for a subtree whose activity in the hierarchy just changed.
+    void RunActivation();
+    void RunDeactivation();
+    void MarkDestroyed();
+    bool IsAncestorOf(const SceneObject& other) const;
 
     Scene* scene;
     std::string name;
