@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+// Implemented by components that react to pointer input; the canvas sends the
+// event to every enabled handler on the first object at or above the hit one
+// that has any.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& event) = 0;
+};
+
+}  // namespace engine
