@@ -23,7 +23,7 @@ public:
 
     // Convenience set-ups used everywhere in screen code.
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
-    void PlaceTopLeft(float x, float y, float width, float height);   // in parent coordinates
+    void PlaceTopLeft(float x, float y, float width, float height);  // in parent coordinates
     void PlaceCentered(float x, float y, float width, float height);  // centre point in parent coordinates
 };
 
