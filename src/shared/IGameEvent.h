@@ -1,0 +1,22 @@
+#pragma once
+// An event channel. Listeners are comparable delegates (object + member
+// function, or a token), so the same listener can be removed again:
+//
+//   evt->Unsubscribe({this, &ThemeLabel::OnThemeChanged});
+//   evt->Subscribe({this, &ThemeLabel::OnThemeChanged});
+//
+// Scalars are passed by value, anything else by const reference (InParam).
+#include "engine/core/Delegate.h"
+#include "util/InParam.h"
+
+template <class T>
+class IGameEvent {
+public:
+    using Listener = engine::Delegate<void(InParam<T>)>;
+
+    virtual ~IGameEvent() = default;
+    virtual void Subscribe(const Listener& listener) = 0;
+    virtual void Unsubscribe(const Listener& listener) = 0;
+    virtual void Raise(InParam<T> value) = 0;
+    virtual void Disable() = 0;
+};
