@@ -57,7 +57,9 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 // A record is anything with a from_json for ordered_json that ADL finds: the
 // ones this macro defines, and hand-written ones.
 template <class T>
-concept Record = requires(const Json& j, T& t) { from_json(j, t); };
+concept Record = requires(const Json& j, T& t) {
+    from_json(j, t);
+};
 
 // The shortest decimal text of a float, read back as a double: the JSON then
 // shows what the player's float was, and reading it gives the same float.
@@ -180,14 +182,14 @@ void ReadKey(const Json& j, const char* key, T& out) {
 #define SUDOKU_JSON_RECORD_READ_FIELD(field) \
     ::engine::json_record::ReadKey(sudoku_json_j, #field, sudoku_json_t.field);
 
-#define SUDOKU_JSON_RECORD_FUNCTIONS(prefix, Type, ...)                                               \
-    prefix void to_json(::nlohmann::ordered_json& sudoku_json_j, const Type& sudoku_json_t) {         \
-        sudoku_json_j = ::nlohmann::ordered_json::object();                                           \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SUDOKU_JSON_RECORD_WRITE_FIELD, __VA_ARGS__))        \
-    }                                                                                                 \
-    prefix void from_json(const ::nlohmann::ordered_json& sudoku_json_j, Type& sudoku_json_t) {       \
-        if (!sudoku_json_j.is_object()) return;                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SUDOKU_JSON_RECORD_READ_FIELD, __VA_ARGS__))         \
+#define SUDOKU_JSON_RECORD_FUNCTIONS(prefix, Type, ...)                                         \
+    prefix void to_json(::nlohmann::ordered_json& sudoku_json_j, const Type& sudoku_json_t) {   \
+        sudoku_json_j = ::nlohmann::ordered_json::object();                                     \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SUDOKU_JSON_RECORD_WRITE_FIELD, __VA_ARGS__))  \
+    }                                                                                           \
+    prefix void from_json(const ::nlohmann::ordered_json& sudoku_json_j, Type& sudoku_json_t) { \
+        if (!sudoku_json_j.is_object()) return;                                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SUDOKU_JSON_RECORD_READ_FIELD, __VA_ARGS__))   \
     }
 
 // At namespace scope, in the namespace of Type.

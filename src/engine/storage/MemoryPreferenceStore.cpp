@@ -14,8 +14,9 @@ T MemoryPreferenceStore::Read(std::string_view key, PreferenceKind asked, const 
     if (const T* value = std::get_if<T>(found)) return *value;
     // Another kind under this key: the caller gets its default and the stored
     // value stays as it is, so a mistaken read never costs the player data.
-    Logger::Warning("Preferences: key \"", key, "\" holds a ", PreferenceKindName(KindOf(*found)),
-                    ", not a ", PreferenceKindName(asked), "; reading the default");
+    Logger::Warning("Preferences: key \"", key, "\" holds a ", PreferenceKindName(KindOf(*found)), ", not ",
+                    asked == PreferenceKind::Int ? "an " : "a ", PreferenceKindName(asked),
+                    "; reading the default");
     return defaultValue;
 }
 
@@ -31,17 +32,25 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, const std::st
     return Read<std::string>(key, PreferenceKind::String, defaultValue);
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
 
-void MemoryPreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
-void MemoryPreferenceStore::DeleteKey(std::string_view key) { Erase(key); }
+void MemoryPreferenceStore::DeleteKey(std::string_view key) {
+    Erase(key);
+}
 
 const PreferenceValue* MemoryPreferenceStore::Find(std::string_view key) const {
     auto it = values.find(key);

@@ -34,6 +34,10 @@ public:
     bool Put(std::string_view key, PreferenceValue value);
     bool Erase(std::string_view key);
     void Clear() { values.clear(); }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& [key, value] : values) visit(key, value);
+    }
     std::size_t Size() const { return values.size(); }
 
 private:

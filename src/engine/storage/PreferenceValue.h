@@ -17,9 +17,12 @@ inline PreferenceKind KindOf(const PreferenceValue& value) {
 
 inline const char* PreferenceKindName(PreferenceKind kind) {
     switch (kind) {
-        case PreferenceKind::Int: return "int";
-        case PreferenceKind::Float: return "float";
-        case PreferenceKind::String: return "string";
+        case PreferenceKind::Int:
+            return "int";
+        case PreferenceKind::Float:
+            return "float";
+        case PreferenceKind::String:
+            return "string";
     }
     return "unknown";
 }
