@@ -13,7 +13,9 @@
 //
 // Invoke SUDOKU_JSON_RECORD in the namespace of the type (argument-dependent
 // lookup finds the functions there), or SUDOKU_JSON_RECORD_FRIEND inside the
-// class body, which works wherever the class lives.
+// class body, which works wherever the class lives. Write the macro of a
+// nested record before the records that hold it (it is how reading finds out
+// that a field is a record).
 //
 // Rules, shared by every record:
 // - writing: every listed field becomes a key, in the order listed; lists are
