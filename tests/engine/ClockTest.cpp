@@ -33,28 +33,21 @@ TEST_P(ParseLocalDate, AcceptsOnlyTheTwoFormsAndRealDates) {
     EXPECT_EQ(got.second, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseLocalDate,
-                         ::testing::Values(ParseCase{"2024-03-15", true, {2024, 3, 15, 0, 0, 0}},
-                                           ParseCase{"2024-03-15T08:30", true, {2024, 3, 15, 8, 30, 0}},
-                                           ParseCase{"2024-02-29", true, {2024, 2, 29, 0, 0, 0}},
-                                           ParseCase{"2000-02-29", true, {2000, 2, 29, 0, 0, 0}},
-                                           ParseCase{"1999-12-31T23:59", true, {1999, 12, 31, 23, 59, 0}},
-                                           ParseCase{"2023-02-29", false, {}},
-                                           ParseCase{"1900-02-29", false, {}},
-                                           ParseCase{"2024-04-31", false, {}},
-                                           ParseCase{"2024-13-01", false, {}},
-                                           ParseCase{"2024-00-10", false, {}},
-                                           ParseCase{"2024-01-00", false, {}},
-                                           ParseCase{"2024-01-01T24:00", false, {}},
-                                           ParseCase{"2024-01-01T12:60", false, {}},
-                                           ParseCase{"2024-01-01 12:00", false, {}},
-                                           ParseCase{"2024-01-01T12:00:00", false, {}},
-                                           ParseCase{"2024-1-01", false, {}},
-                                           ParseCase{"24-01-01", false, {}},
-                                           ParseCase{"2024/01/01", false, {}},
-                                           ParseCase{"2024-01-0a", false, {}},
-                                           ParseCase{" 2024-01-01", false, {}},
-                                           ParseCase{"", false, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseLocalDate,
+    ::testing::Values(ParseCase{"2024-03-15", true, {2024, 3, 15, 0, 0, 0}},
+                      ParseCase{"2024-03-15T08:30", true, {2024, 3, 15, 8, 30, 0}},
+                      ParseCase{"2024-02-29", true, {2024, 2, 29, 0, 0, 0}},
+                      ParseCase{"2000-02-29", true, {2000, 2, 29, 0, 0, 0}},
+                      ParseCase{"1999-12-31T23:59", true, {1999, 12, 31, 23, 59, 0}},
+                      ParseCase{"2023-02-29", false, {}}, ParseCase{"1900-02-29", false, {}},
+                      ParseCase{"2024-04-31", false, {}}, ParseCase{"2024-13-01", false, {}},
+                      ParseCase{"2024-00-10", false, {}}, ParseCase{"2024-01-00", false, {}},
+                      ParseCase{"2024-01-01T24:00", false, {}}, ParseCase{"2024-01-01T12:60", false, {}},
+                      ParseCase{"2024-01-01 12:00", false, {}}, ParseCase{"2024-01-01T12:00:00", false, {}},
+                      ParseCase{"2024-1-01", false, {}}, ParseCase{"24-01-01", false, {}},
+                      ParseCase{"2024/01/01", false, {}}, ParseCase{"2024-01-0a", false, {}},
+                      ParseCase{" 2024-01-01", false, {}}, ParseCase{"", false, {}}));
 
 TEST(LocalDate, RoundTripsAndRollsOver) {
     const LocalDate date{2024, 12, 31, 23, 59, 58};

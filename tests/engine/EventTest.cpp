@@ -29,7 +29,9 @@ struct Case {
     const char* expected;  // letters in call order, "|" between raises
 };
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& param) { return param.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
+    return param.param.name;
+}
 
 class EventIdentity : public ::testing::TestWithParam<Case> {};
 
@@ -44,8 +46,12 @@ TEST_P(EventIdentity, FollowsTheRules) {
     bool first = true;
     for (const Step& step : GetParam().steps) {
         switch (step.kind) {
-            case Step::Subscribe: event.Subscribe(listener(step.who)); break;
-            case Step::Unsubscribe: event.Unsubscribe(listener(step.who)); break;
+            case Step::Subscribe:
+                event.Subscribe(listener(step.who));
+                break;
+            case Step::Unsubscribe:
+                event.Unsubscribe(listener(step.who));
+                break;
             case Step::Raise:
                 if (!first) log += '|';
                 first = false;
@@ -56,23 +62,28 @@ TEST_P(EventIdentity, FollowsTheRules) {
     EXPECT_EQ(log, GetParam().expected);
 }
 
-const Step S(char w) { return {Step::Subscribe, w}; }
-const Step U(char w) { return {Step::Unsubscribe, w}; }
-const Step R() { return {Step::Raise, 0}; }
+const Step S(char w) {
+    return {Step::Subscribe, w};
+}
+const Step U(char w) {
+    return {Step::Unsubscribe, w};
+}
+const Step R() {
+    return {Step::Raise, 0};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EventIdentity,
-    ::testing::Values(Case{"raise_without_listeners", {R()}, ""},
-                      Case{"subscription_order", {S('a'), S('b'), S('c'), R()}, "abc"},
-                      Case{"duplicate_runs_twice", {S('a'), S('a'), R()}, "aa"},
-                      Case{"unsubscribe_once_leaves_one", {S('a'), S('a'), U('a'), R()}, "a"},
-                      Case{"unsubscribe_removes_last_occurrence", {S('a'), S('b'), S('a'), U('a'), R()}, "ab"},
-                      Case{"unsubscribe_unknown_is_noop", {S('a'), U('b'), R()}, "a"},
-                      Case{"unsubscribe_on_empty_is_noop", {U('a'), S('b'), R()}, "b"},
-                      Case{"unsubscribe_then_subscribe_never_doubles",
-                           {S('a'), U('a'), S('a'), U('a'), S('a'), R()},
-                           "a"},
-                      Case{"raise_twice", {S('a'), R(), S('b'), R()}, "a|ab"}),
+    ::testing::Values(
+        Case{"raise_without_listeners", {R()}, ""},
+        Case{"subscription_order", {S('a'), S('b'), S('c'), R()}, "abc"},
+        Case{"duplicate_runs_twice", {S('a'), S('a'), R()}, "aa"},
+        Case{"unsubscribe_once_leaves_one", {S('a'), S('a'), U('a'), R()}, "a"},
+        Case{"unsubscribe_removes_last_occurrence", {S('a'), S('b'), S('a'), U('a'), R()}, "ab"},
+        Case{"unsubscribe_unknown_is_noop", {S('a'), U('b'), R()}, "a"},
+        Case{"unsubscribe_on_empty_is_noop", {U('a'), S('b'), R()}, "b"},
+        Case{"unsubscribe_then_subscribe_never_doubles", {S('a'), U('a'), S('a'), U('a'), S('a'), R()}, "a"},
+        Case{"raise_twice", {S('a'), R(), S('b'), R()}, "a|ab"}),
     CaseName);
 
 TEST(Event, TokensGiveLambdasAnIdentity) {
@@ -173,6 +184,25 @@ TEST(SceneHook, RunsHandlersInOrderAndSkipsEmptyOnes) {
     hook.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{2, 20}));
     EXPECT_EQ(hook.Count(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Reader {
+    mutable int reads = 0;
+    void Read(int) const { ++reads; }
+};
+
+TEST(Event, ConstMemberFunctionsAreListenersToo) {
+    engine::Event<int> event;
+    const Reader reader;
+    event.Subscribe({&reader, &Reader::Read});
+    event.Subscribe({&reader, &Reader::Read});
+    event.Unsubscribe({&reader, &Reader::Read});
+    event.Raise(1);
+    EXPECT_EQ(reader.reads, 1);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(FrameLoopTest, RunsFramesAndSecondsAndCommitsEachFrame) {
     EXPECT_EQ(probe.updates, 130);
     EXPECT_NEAR(scene.Time(), 10.0f / 60.0f + 2.0f, 1e-3f);
     EXPECT_EQ(clock.Now(), start + std::chrono::seconds(2));  // 2.17 s so far
-    loop.RunSeconds(0.25f, 0.1f);  // 0.1 + 0.1 + 0.05: exactly the time asked for
+    loop.RunSeconds(0.25f, 0.1f);                             // 0.1 + 0.1 + 0.05: exactly the time asked for
     EXPECT_EQ(probe.updates, 133);
 }
 
@@ -132,26 +132,33 @@ TEST_P(RectTransformResolve, InParent) {
     EXPECT_FLOAT_EQ(got.height, GetParam().expected.height);
 }
 
-std::string LayoutName(const ::testing::TestParamInfo<LayoutCase>& param) { return param.param.name; }
+std::string LayoutName(const ::testing::TestParamInfo<LayoutCase>& param) {
+    return param.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RectTransformResolve,
     ::testing::Values(
         LayoutCase{"default_centered", [](RectTransform&) {}, {550, 1150, 100, 100}},
         LayoutCase{"anchored_offset_down",
-                   [](RectTransform& l) { l.anchoredPosition = {10, 20}; },
+                   [](RectTransform& l) {
+                       l.anchoredPosition = {10, 20};
+                   },
                    {560, 1170, 100, 100}},
         LayoutCase{"stretch_full", [](RectTransform& l) { l.Stretch(); }, {100, 200, 1000, 2000}},
-        LayoutCase{"stretch_insets", [](RectTransform& l) { l.Stretch(10, 20, 30, 40); }, {110, 220, 960, 1940}},
+        LayoutCase{
+            "stretch_insets", [](RectTransform& l) { l.Stretch(10, 20, 30, 40); }, {110, 220, 960, 1940}},
         LayoutCase{"stretch_insets_top_left_pivot",
                    [](RectTransform& l) {
                        l.pivot = {0, 0};
                        l.Stretch(10, 20, 30, 40);
                    },
                    {110, 220, 960, 1940}},
-        LayoutCase{"place_top_left", [](RectTransform& l) { l.PlaceTopLeft(36, 330, 1008, 1008); },
+        LayoutCase{"place_top_left",
+                   [](RectTransform& l) { l.PlaceTopLeft(36, 330, 1008, 1008); },
                    {136, 530, 1008, 1008}},
-        LayoutCase{"place_centered", [](RectTransform& l) { l.PlaceCentered(500, 1000, 200, 100); },
+        LayoutCase{"place_centered",
+                   [](RectTransform& l) { l.PlaceCentered(500, 1000, 200, 100); },
                    {500, 1150, 200, 100}},
         LayoutCase{"top_band",
                    [](RectTransform& l) {

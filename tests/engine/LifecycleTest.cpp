@@ -69,8 +69,8 @@ TEST(Lifecycle, WholeLifeInOrder) {
         EXPECT_EQ(journal, (Journal{"hero:Awake", "hero:OnEnable"}));  // at once when created active
         hero.logUpdates = true;
         loop.Frame(0.02f);
-        EXPECT_EQ(journal, (Journal{"hero:Awake", "hero:OnEnable", "hero:Start", "hero:FixedUpdate", "hero:Update",
-                                    "hero:LateUpdate"}));
+        EXPECT_EQ(journal, (Journal{"hero:Awake", "hero:OnEnable", "hero:Start", "hero:FixedUpdate",
+                                    "hero:Update", "hero:LateUpdate"}));
         hero.logUpdates = false;
         journal.clear();
         loop.Pause();
@@ -174,7 +174,8 @@ TEST(Lifecycle, DestroyDuringUpdateIsDeferredToTheEndOfTheFrame) {
     v.logUpdates = true;
     scene.Tick(0.005f);  // no fixed step in this frame
     EXPECT_TRUE(victimAliveAfterDestroy);
-    EXPECT_EQ(journal, (Journal{"v:OnDisable", "g:OnDisable", "v:OnDestroy", "g:OnDestroy"}));  // subtree included
+    EXPECT_EQ(journal,
+              (Journal{"v:OnDisable", "g:OnDisable", "v:OnDestroy", "g:OnDestroy"}));  // subtree included
     EXPECT_EQ(scene.Root().ChildCount(), 1u);
     EXPECT_EQ(scene.Find("victim"), nullptr);
 }

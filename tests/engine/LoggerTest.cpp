@@ -1,11 +1,11 @@
 // The logger: colour markup to ANSI on the console, plain text everywhere else.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Logger.h"
@@ -51,7 +51,8 @@ TEST(Logger, ConcatenatesArgumentsWithoutSeparators) {
 
 TEST(Logger, SinksGetPlainLinesWithTheirLevel) {
     std::vector<std::pair<engine::LogLevel, std::string>> seen;
-    const int id = Logger::AddSink([&](engine::LogLevel level, std::string_view line) { seen.emplace_back(level, line); });
+    const int id = Logger::AddSink(
+        [&](engine::LogLevel level, std::string_view line) { seen.emplace_back(level, line); });
     Logger::Info("[Save] ", "<color=#00FFFFFF>", "score", "</color>", 42);
     Logger::Warning("w");
     Logger::Error("e");
@@ -77,7 +78,8 @@ TEST(Logger, SwitchedOffLogsNothing) {
 }
 
 TEST(Logger, FileKeepsThePlainText) {
-    const auto path = std::filesystem::temp_directory_path() / ("engine_logger_" + std::to_string(::getpid()) + ".log");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("engine_logger_" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(path);
     Logger::SetFile(path.string());
     Logger::Info("<color=#FF0000FF>red</color> text");

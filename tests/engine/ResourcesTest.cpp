@@ -1,11 +1,11 @@
 // The resources folder never lets a path out of itself.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Resources.h"
 
@@ -27,7 +27,9 @@ protected:
         fs::create_directories(base / "assets" / "levels" / "easy" / "sub");
     }
     void TearDown() override { fs::remove_all(base); }
-    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     fs::path base;
 };

@@ -61,14 +61,15 @@ TEST(Routine, EachWaitResumesAtItsPlaceInTheFrame) {
     int stage = 0;
     host.StartRoutine(Steps(host, stage));
     scene.Tick(0.005f);  // no fixed step in this frame
-    EXPECT_EQ(host.log, (std::vector<std::string>{"Update", "after NextFrame", "LateUpdate", "after EndOfFrame"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"Update", "after NextFrame", "LateUpdate", "after EndOfFrame"}));
     host.log.clear();
     scene.Tick(0.005f);  // still no fixed step: the routine waits
     EXPECT_EQ(stage, 3);
     scene.Tick(0.01f);  // 0.02 accumulated: one fixed step
     EXPECT_EQ(stage, 4);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"Update", "LateUpdate", "FixedUpdate", "after NextFixedStep",
-                                                  "Update", "LateUpdate"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"Update", "LateUpdate", "FixedUpdate",
+                                                  "after NextFixedStep", "Update", "LateUpdate"}));
     EXPECT_EQ(host.RunningRoutines(), 0u);
 }
 
@@ -277,7 +278,8 @@ TEST(Routine, AnExceptionEndsOnlyThatRoutineAndIsLogged) {
     Scene scene;
     auto& host = scene.CreateObject("h").AddComponent<Host>();
     std::vector<std::string> lines;
-    const int sink = engine::Logger::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const int sink =
+        engine::Logger::AddSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     int before = 0, ticks = 0;
     bool destroyed = false;
     host.StartRoutine(Throws(before));

@@ -78,8 +78,8 @@ bool Digits(const std::string& text, std::size_t from, std::size_t count, int& o
 bool ParseLocalDate(const std::string& text, WallTime& out) {
     if (text.size() != 10 && text.size() != 16) return false;
     LocalDate date;
-    if (!Digits(text, 0, 4, date.year) || text[4] != '-' || !Digits(text, 5, 2, date.month) || text[7] != '-' ||
-        !Digits(text, 8, 2, date.day))
+    if (!Digits(text, 0, 4, date.year) || text[4] != '-' || !Digits(text, 5, 2, date.month) ||
+        text[7] != '-' || !Digits(text, 8, 2, date.day))
         return false;
     if (text.size() == 16) {
         if (text[10] != 'T' || !Digits(text, 11, 2, date.hour) || text[13] != ':' ||

@@ -13,7 +13,9 @@ Component::~Component() {
     if (owner != nullptr) owner->GetScene().Routines().ForgetHost(this);
 }
 
-Scene& Component::GetScene() const { return owner->GetScene(); }
+Scene& Component::GetScene() const {
+    return owner->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && owner != nullptr && owner->ActiveInHierarchy();

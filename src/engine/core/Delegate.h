@@ -30,6 +30,14 @@ public:
         std::memcpy(methodBytes, &method, sizeof(method));
     }
 
+    // The same for a const member function.
+    template <class T>
+    Delegate(const T* object, R (T::*method)(Args...) const)
+        : target(object), call([object, method](Args... args) { return (object->*method)(std::forward<Args>(args)...); }) {
+        static_assert(sizeof(method) <= sizeof(methodBytes));
+        std::memcpy(methodBytes, &method, sizeof(method));
+    }
+
     // Bind any callable under a token; equal tokens compare equal.
     template <class F>
     Delegate(ListenerToken token, F&& function) : tokenId(token), call(std::forward<F>(function)) {}

@@ -48,7 +48,9 @@ void FrameLoop::Pause() {
     Services::Preferences().Flush();
 }
 
-void FrameLoop::Resume() { scene.SetPaused(false); }
+void FrameLoop::Resume() {
+    scene.SetPaused(false);
+}
 
 void FrameLoop::Quit() {
     scene.Quit();

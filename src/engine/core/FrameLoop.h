@@ -2,7 +2,9 @@
 // Drives a scene without a window: tests and the headless game run it for N
 // frames or T seconds of game time, pause, resume and quit it. Each frame
 // ticks the scene, advances a ManualClock when one is given, and commits the
-// frame's preference writes together.
+// frame's preference writes together. While the app is paused a frame only
+// advances the clock: a backgrounded phone app gets no frames, but wall time
+// goes on. A quit requested by the scene ends RunFrames/RunSeconds with Quit().
 #include <functional>
 
 namespace engine {

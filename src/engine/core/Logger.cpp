@@ -41,13 +41,13 @@ int Hex(char c) {
 // The names rich-text markup usually accepts besides hex.
 std::optional<Rgb> NamedColor(std::string_view name) {
     static const std::pair<std::string_view, Rgb> names[] = {
-        {"aqua", {0, 255, 255}},     {"black", {0, 0, 0}},         {"blue", {0, 0, 255}},
-        {"brown", {165, 42, 42}},    {"cyan", {0, 255, 255}},      {"darkblue", {0, 0, 160}},
-        {"fuchsia", {255, 0, 255}},  {"green", {0, 128, 0}},       {"grey", {128, 128, 128}},
+        {"aqua", {0, 255, 255}},        {"black", {0, 0, 0}},      {"blue", {0, 0, 255}},
+        {"brown", {165, 42, 42}},       {"cyan", {0, 255, 255}},   {"darkblue", {0, 0, 160}},
+        {"fuchsia", {255, 0, 255}},     {"green", {0, 128, 0}},    {"grey", {128, 128, 128}},
         {"lightblue", {173, 216, 230}}, {"lime", {0, 255, 0}},     {"magenta", {255, 0, 255}},
-        {"maroon", {128, 0, 0}},     {"navy", {0, 0, 128}},        {"olive", {128, 128, 0}},
-        {"orange", {255, 165, 0}},   {"purple", {128, 0, 128}},    {"red", {255, 0, 0}},
-        {"silver", {192, 192, 192}}, {"teal", {0, 128, 128}},      {"white", {255, 255, 255}},
+        {"maroon", {128, 0, 0}},        {"navy", {0, 0, 128}},     {"olive", {128, 128, 0}},
+        {"orange", {255, 165, 0}},      {"purple", {128, 0, 128}}, {"red", {255, 0, 0}},
+        {"silver", {192, 192, 192}},    {"teal", {0, 128, 128}},   {"white", {255, 255, 255}},
         {"yellow", {255, 255, 0}},
     };
     for (const auto& [key, value] : names)
@@ -120,7 +120,8 @@ constexpr std::string_view RESET = "\x1b[0m";
 std::string Logger::StripMarkup(std::string_view line) {
     std::string out;
     out.reserve(line.size());
-    Scan(line, [&](std::string_view text) { out += text; }, [](const Rgb&) {}, [] {});
+    Scan(
+        line, [&](std::string_view text) { out += text; }, [](const Rgb&) {}, [] {});
     return out;
 }
 
@@ -153,14 +154,16 @@ void Logger::Write(LogLevel level, std::string_view line) {
         if (state.console) {
             const std::string coloured = MarkupToAnsi(line);
             std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
-            const char* prefix = level == LogLevel::Error ? "\x1b[31m[error]\x1b[0m "
+            const char* prefix = level == LogLevel::Error     ? "\x1b[31m[error]\x1b[0m "
                                  : level == LogLevel::Warning ? "\x1b[33m[warning]\x1b[0m "
                                                               : "";
             std::fprintf(stream, "%s%s\n", prefix, coloured.c_str());
             std::fflush(stream);
         }
         if (state.file.is_open()) {
-            const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+            const char* prefix = level == LogLevel::Error     ? "[error] "
+                                 : level == LogLevel::Warning ? "[warning] "
+                                                              : "";
             state.file << prefix << plain << '\n';
             state.file.flush();  // a crash must not eat the lines before it
         }
@@ -172,9 +175,13 @@ void Logger::Write(LogLevel level, std::string_view line) {
         if (sink) sink(level, plain);
 }
 
-void Logger::SetEnabled(bool value) { State().enabled.store(value, std::memory_order_relaxed); }
+void Logger::SetEnabled(bool value) {
+    State().enabled.store(value, std::memory_order_relaxed);
+}
 
-bool Logger::Enabled() { return State().enabled.load(std::memory_order_relaxed); }
+bool Logger::Enabled() {
+    return State().enabled.load(std::memory_order_relaxed);
+}
 
 void Logger::SetConsole(bool value) {
     std::lock_guard lock(State().mutex);

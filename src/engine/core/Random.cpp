@@ -23,8 +23,8 @@ double Random::Unit() {
 }
 
 Random& Random::Global() {
-    static Random global(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    static Random global(
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     return global;
 }
 

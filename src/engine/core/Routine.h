@@ -9,8 +9,13 @@
 //   }
 //   component.StartRoutine(Blink(label));
 //
-// A routine dies with its host: once the host is disabled or destroyed it is
-// never resumed again. Routines started on the process-wide RoutineRunner
+// A routine runs at once, inside StartRoutine, up to its first co_await.
+// NextFrame and WaitSeconds count from the frame after the one it suspended
+// in; EndOfFrame resumes at the end of the current frame; NextFixedStep after
+// the next fixed step's FixedUpdate calls. An exception ends the routine with
+// a log line and never leaves the frame loop (see RoutineScheduler.h).
+// A routine dies with its host: once the host is disabled, its object
+// deactivated or destroyed, it is never resumed again. Routines started on the process-wide RoutineRunner
 // outlive every scene object.
 #include <coroutine>
 #include <cstdint>

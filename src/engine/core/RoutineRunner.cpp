@@ -9,12 +9,20 @@ RoutineScheduler& RoutineRunner::Scheduler() {
     return scheduler;
 }
 
-RoutineId RoutineRunner::Start(Routine routine) { return Scheduler().Start(nullptr, std::move(routine)); }
+RoutineId RoutineRunner::Start(Routine routine) {
+    return Scheduler().Start(nullptr, std::move(routine));
+}
 
-void RoutineRunner::Stop(RoutineId id) { Scheduler().Stop(id); }
+void RoutineRunner::Stop(RoutineId id) {
+    Scheduler().Stop(id);
+}
 
-void RoutineRunner::StopAll() { Scheduler().StopEverything(); }
+void RoutineRunner::StopAll() {
+    Scheduler().StopEverything();
+}
 
-std::size_t RoutineRunner::Running() { return Scheduler().Running(); }
+std::size_t RoutineRunner::Running() {
+    return Scheduler().Running();
+}
 
 }  // namespace engine

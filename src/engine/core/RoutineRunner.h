@@ -1,6 +1,7 @@
 #pragma once
 // Hosts routines that must outlive any scene object. The current scene steps
-// it once a frame, alongside the routines of its own components.
+// it once a frame, alongside the routines of its own components (only
+// Scene::Current() steps it, so two live scenes never step it twice).
 #include "engine/core/Routine.h"
 
 namespace engine {

@@ -172,7 +172,8 @@ void Scene::DestroyPending() {
         for (Component* component : doomed)
             if (!component->destroyHookRan) {
                 component->destroyHookRan = true;
-                if (component->awoken) Guarded(component, "OnDestroy", [component] { component->OnDestroy(); });
+                if (component->awoken)
+                    Guarded(component, "OnDestroy", [component] { component->OnDestroy(); });
             }
 
         // Frames of the routines of doomed hosts go before their hosts do.
@@ -181,9 +182,10 @@ void Scene::DestroyPending() {
         struct Freer {
             static void Run(SceneObject& object) {
                 auto& components = object.components;
-                components.erase(std::remove_if(components.begin(), components.end(),
-                                                [](const auto& c) { return c->destroyed && c->destroyHookRan; }),
-                                 components.end());
+                components.erase(
+                    std::remove_if(components.begin(), components.end(),
+                                   [](const auto& c) { return c->destroyed && c->destroyHookRan; }),
+                    components.end());
                 auto& children = object.children;
                 // A destroyed subtree goes whole; a child added during its
                 // goodbye hooks is freed with it.
@@ -203,7 +205,8 @@ void Scene::SetPaused(bool value) {
     paused = value;
     ForEachLive([value](Component* component) {
         if (!component->IsActiveAndEnabled()) return;
-        Guarded(component, "OnApplicationPause", [component, value] { component->OnApplicationPause(value); });
+        Guarded(component, "OnApplicationPause",
+                [component, value] { component->OnApplicationPause(value); });
     });
 }
 

@@ -107,7 +107,8 @@ void SceneObject::SetParent(SceneObject& newParent) {
     }
     const bool wasActive = ActiveInHierarchy();
     auto& siblings = parent->children;
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     siblings.erase(found);
     newParent.children.push_back(std::move(self));
@@ -165,7 +166,8 @@ SceneObject* SceneObject::Find(std::string_view path) {
 
 std::string SceneObject::Path() const {
     std::vector<const std::string*> names;
-    for (const SceneObject* object = this; object != nullptr && object->parent != nullptr; object = object->parent)
+    for (const SceneObject* object = this; object != nullptr && object->parent != nullptr;
+         object = object->parent)
         names.push_back(&object->name);
     std::string out;
     for (auto it = names.rbegin(); it != names.rend(); ++it) {

@@ -32,18 +32,28 @@ Resources& DefaultAssets() {
 
 }  // namespace
 
-IClock& Services::Clock() { return installedClock ? *installedClock : DefaultClock(); }
+IClock& Services::Clock() {
+    return installedClock ? *installedClock : DefaultClock();
+}
 
-void Services::SetClock(IClock* clock) { installedClock = clock; }
+void Services::SetClock(IClock* clock) {
+    installedClock = clock;
+}
 
 IPreferenceStore& Services::Preferences() {
     return installedPreferences ? *installedPreferences : DefaultPreferences();
 }
 
-void Services::SetPreferences(IPreferenceStore* store) { installedPreferences = store; }
+void Services::SetPreferences(IPreferenceStore* store) {
+    installedPreferences = store;
+}
 
-Resources& Services::Assets() { return installedAssets ? *installedAssets : DefaultAssets(); }
+Resources& Services::Assets() {
+    return installedAssets ? *installedAssets : DefaultAssets();
+}
 
-void Services::SetAssets(Resources* resources) { installedAssets = resources; }
+void Services::SetAssets(Resources* resources) {
+    installedAssets = resources;
+}
 
 }  // namespace engine
