@@ -1,4 +1,4 @@
-// The identity rules of listener lists (Part 1.1), as a table of scripts.
+// The identity rules of listener lists, as a table of scripts.
 #include <gtest/gtest.h>
 
 #include <string>

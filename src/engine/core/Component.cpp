@@ -45,7 +45,7 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    // Dropped without notice on an inactive host (Part 2.6 relies on it).
+    // Dropped without notice on an inactive host.
     if (!IsActiveAndEnabled()) return 0;
     return GetScene().Routines().Start(this, std::move(routine));
 }
