@@ -1,5 +1,6 @@
 #pragma once
-// Readable class names for log lines ("IntVariableSO", not "13IntVariableSO").
+// Readable class names for log lines: "IntVariableSO", not "13IntVariableSO";
+// namespaces are left out ("engine::Scene" is "Scene").
 #include <string>
 #include <typeinfo>
 
