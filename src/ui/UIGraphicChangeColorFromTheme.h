@@ -1,0 +1,36 @@
+#pragma once
+// Re-applies a themed colour to the graphic of its object after every theme
+// change, and whenever the object turns on.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "shared/IGameEvent.h"
+#include "shared/IVariable.h"
+
+namespace engine {
+class Graphic;
+}
+
+class UIGraphicChangeColorFromTheme : public engine::Component {
+public:
+    float delayedColorChanged = 0.02f;
+    bool changeColorImmediatelyObjectDeActive = false;
+    bool useAlphaOfGraphic = false;
+    IVariable<engine::Color>* getColorFromTheme = nullptr;
+    IGameEvent<int>* evtThemeIndexChange = nullptr;
+    engine::Graphic* graphic = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void OnThemeIndexChange(int index);
+    void Refresh();
+
+private:
+    void Subscribe();
+    engine::Routine RefreshAfterDelay(bool wait);
+    bool started = false;
+    std::uint64_t assetGeneration = 0;
+};

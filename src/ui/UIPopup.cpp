@@ -1,0 +1,134 @@
+#include "ui/UIPopup.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Tweens.h"
+
+namespace {
+// Long enough for the first layout pass to see the content once.
+constexpr float CONTENT_OFF_DELAY = 0.04f;
+}  // namespace
+
+engine::CanvasGroup& UIPopup::Group() {
+    if (!group) group = Object().GetComponent<engine::CanvasGroup>();
+    if (!group) group = &Object().AddComponent<engine::CanvasGroup>();
+    return *group;
+}
+
+bool UIPopup::IsVisible() const {
+    return group && group->alpha > 0.0f;
+}
+
+void UIPopup::Awake() {
+    engine::CanvasGroup& closed = Group();
+    closed.alpha = 0.0f;
+    closed.interactable = false;
+    closed.blocksRaycasts = false;
+}
+
+void UIPopup::Start() {
+    Initialize();
+    MoveAnim(beginMove, 0.0f, 0.0f, 0.0f, nullptr);
+    StartRoutine(DeactivateContentAfter(CONTENT_OFF_DELAY));
+}
+
+engine::Routine UIPopup::DeactivateContentAfter(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    // A popup opened within its first frames keeps its content.
+    if (animContainer && !IsVisible()) animContainer->SetActive(false);
+}
+
+void UIPopup::Initialize() {
+    onInitializeExtended.Invoke();
+}
+void UIPopup::ShowExtended(const std::any&) {
+    onShowImmediateExtended.Invoke();
+}
+void UIPopup::HideExtended() {
+    onHideImmediateExtended.Invoke();
+}
+void UIPopup::ShowPopupFinishAnimation() {
+    onShowFinishAnimationExtended.Invoke();
+}
+void UIPopup::HidePopupFinishAnimation() {
+    onHideFinishAnimationExtended.Invoke();
+}
+
+void UIPopup::Show(const std::any& param) {
+    if (animContainer) animContainer->SetActive(true);
+    switch (animType) {
+        case AnimType::Move:
+            MoveAnim(centerMove, 1.0f, animDuration, delayed, [this] { ShowPopupFinishAnimation(); });
+            break;
+        case AnimType::Fade:
+            FadeAnim(1.0f, animDuration, delayed, [this] { ShowPopupFinishAnimation(); });
+            break;
+        case AnimType::Zoom:
+        case AnimType::None:
+            break;
+    }
+    ShowExtended(param);
+}
+
+void UIPopup::HideAnimation() {
+    switch (animType) {
+        case AnimType::Move:
+            MoveAnim(endMove, 0.0f, animDuration, delayed, [this] { HidePopupFinishAnimation(); });
+            break;
+        case AnimType::Fade:
+            FadeAnim(0.0f, animDuration, delayed, [this] { HidePopupFinishAnimation(); });
+            break;
+        case AnimType::Zoom:
+        case AnimType::None:
+            break;
+    }
+    HideExtended();
+}
+
+void UIPopup::KillAnimation() {
+    for (engine::Tween& tween : popupAnimTweens) tween.Kill();
+    popupAnimTweens.clear();
+}
+
+void UIPopup::TweenOpacity(float valueAlpha, float duration, float delay) {
+    engine::Tween fade =
+        engine::Tweens::Fade(Group(), valueAlpha, duration).SetDelay(delay).OnComplete([this] {
+            engine::CanvasGroup& done = Group();
+            const bool visible = done.alpha >= 1.0f;
+            done.interactable = visible;
+            done.blocksRaycasts = visible;
+            popupAnimTweens.clear();
+        });
+    popupAnimTweens.push_back(fade);
+}
+
+// A new show or hide replaces the one still running: otherwise a quick
+// close-after-open would let the old fade fight the new one and run the
+// show's finish step after the popup has started to close.
+void UIPopup::MoveAnim(engine::Vec2 targetPosition, float valueAlpha, float duration, float delay,
+                       Callback callBack) {
+    KillAnimation();
+    TweenOpacity(valueAlpha, duration, delay);
+    if (animContainer)
+        popupAnimTweens.push_back(
+            engine::Tweens::AnchorPos(*animContainer, targetPosition, animDuration).SetDelay(delay));
+    ScheduleFinish(std::move(callBack));
+}
+
+void UIPopup::FadeAnim(float valueAlpha, float duration, float delay, Callback callBack) {
+    KillAnimation();
+    TweenOpacity(valueAlpha, duration, delay);
+    ScheduleFinish(std::move(callBack));
+}
+
+void UIPopup::ScheduleFinish(Callback callBack) {
+    if (pendingFinish) StopRoutine(pendingFinish);
+    pendingFinish =
+        StartRoutine(FinishAfter(rangeFinishAnimation * (animDuration + delayed), std::move(callBack)));
+}
+
+engine::Routine UIPopup::FinishAfter(float seconds, Callback callBack) {
+    co_await engine::WaitSeconds{seconds};
+    pendingFinish = 0;
+    if (callBack) callBack();
+}
