@@ -1,0 +1,35 @@
+#pragma once
+// One parsed line of an input script.
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class ScriptStepKind {
+    Tap,         // tap PATH
+    TapAt,       // tap-at X Y (reference coordinates)
+    Cell,        // cell R C (board cell, rows and columns from 0)
+    Digit,       // digit D (number pad key, 1 to 9)
+    Play,        // play MODE [DIFFICULTY]
+    Objects,     // print every tappable object with its rectangle
+    Back,        // the back key
+    Wait,        // wait SECONDS of game time
+    Frames,      // frames N
+    Pause,       // the app goes to the background
+    Resume,      // and comes back
+    Screenshot,  // screenshot FILE
+    State,       // one JSON line on stdout
+    Quit,
+};
+
+struct ScriptStep {
+    ScriptStepKind kind = ScriptStepKind::State;
+    int line = 0;              // 1-based line of the script file, for error messages
+    std::string text;          // PATH, FILE or MODE
+    std::vector<int> numbers;  // R C, D, N, DIFFICULTY
+    float x = 0.0f;            // tap-at X Y
+    float y = 0.0f;
+    float seconds = 0.0f;  // wait
+};
+
+}  // namespace app

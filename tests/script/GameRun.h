@@ -1,0 +1,48 @@
+#pragma once
+// Runs the built game binary headless with a script, in a data folder of its
+// own, and hands back what it printed. Script tests use it to drive the real
+// game the way a developer does from the shell.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace script_test {
+
+struct GameOutput {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> lines;              // stdout, one entry a line
+    std::vector<nlohmann::ordered_json> states;  // the `state` lines, in order
+
+    const nlohmann::ordered_json& LastState() const;
+};
+
+class GameRun {
+public:
+    GameRun();   // makes a fresh data folder
+    ~GameRun();  // removes it and every file the run wrote there
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // The script goes to a file in the folder; --headless and --data-dir are
+    // added unless `extraArgs` asks for something else.
+    GameOutput Play(const std::string& script, const std::vector<std::string>& extraArgs = {}) const;
+    // The binary with exactly these arguments.
+    GameOutput Launch(const std::vector<std::string>& args) const;
+
+    const std::filesystem::path& Folder() const { return folder; }
+    std::filesystem::path DataDir() const { return folder / "data"; }
+    std::filesystem::path File(const std::string& name) const { return folder / name; }
+
+    static std::filesystem::path Binary();
+    static bool IsPng(const std::filesystem::path& file);
+    static std::string ReadFile(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path folder;
+};
+
+}  // namespace script_test

@@ -1,0 +1,109 @@
+// The script language: what a line means, and that a bad line is reported
+// with its number before anything runs.
+#include <gtest/gtest.h>
+
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+
+namespace {
+
+using app::ScriptParser;
+using app::ScriptStepKind;
+
+struct GoodLine {
+    const char* line;
+    ScriptStepKind kind;
+    std::string text;
+    std::vector<int> numbers;
+};
+
+class ScriptParserGoodLine : public testing::TestWithParam<GoodLine> {};
+
+TEST_P(ScriptParserGoodLine, ReadsStepAndArguments) {
+    const auto& expected = GetParam();
+    const auto result = ScriptParser::Parse(expected.line);
+    ASSERT_FALSE(result.error) << result.error->message;
+    ASSERT_EQ(result.steps.size(), 1u);
+    const auto& step = result.steps[0];
+    EXPECT_EQ(step.kind, expected.kind);
+    EXPECT_EQ(step.text, expected.text);
+    EXPECT_EQ(step.numbers, expected.numbers);
+    EXPECT_EQ(step.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScriptParserGoodLine,
+    testing::Values(
+        GoodLine{"tap menu/play_button", ScriptStepKind::Tap, "menu/play_button", {}},
+        GoodLine{"  tap   popup/settings/close  ", ScriptStepKind::Tap, "popup/settings/close", {}},
+        GoodLine{"tap menu/a name with blanks", ScriptStepKind::Tap, "menu/a name with blanks", {}},
+        GoodLine{"cell 0 8", ScriptStepKind::Cell, "", {0, 8}},
+        GoodLine{"digit 9", ScriptStepKind::Digit, "", {9}},
+        GoodLine{"play Normal", ScriptStepKind::Play, "Normal", {0}},
+        GoodLine{"play Daily 3", ScriptStepKind::Play, "Daily", {3}},
+        GoodLine{"frames 0", ScriptStepKind::Frames, "", {0}},
+        GoodLine{"screenshot shots/menu dark.png", ScriptStepKind::Screenshot, "shots/menu dark.png", {}},
+        GoodLine{"objects", ScriptStepKind::Objects, "", {}},
+        GoodLine{"back\r", ScriptStepKind::Back, "", {}}, GoodLine{"pause", ScriptStepKind::Pause, "", {}},
+        GoodLine{"resume", ScriptStepKind::Resume, "", {}}, GoodLine{"state", ScriptStepKind::State, "", {}},
+        GoodLine{"quit", ScriptStepKind::Quit, "", {}}));
+
+TEST(ScriptParser, ReadsPointsAndSeconds) {
+    const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\n");
+    ASSERT_FALSE(result.error);
+    ASSERT_EQ(result.steps.size(), 2u);
+    EXPECT_FLOAT_EQ(result.steps[0].x, 540.5f);
+    EXPECT_FLOAT_EQ(result.steps[0].y, -20.0f);
+    EXPECT_FLOAT_EQ(result.steps[1].seconds, 0.25f);
+}
+
+TEST(ScriptParser, SkipsBlanksAndCommentsButCountsTheirLines) {
+    const auto result = ScriptParser::Parse("# open the menu\n\n   \n\ttap menu/play\n  # done\nstate");
+    ASSERT_FALSE(result.error);
+    ASSERT_EQ(result.steps.size(), 2u);
+    EXPECT_EQ(result.steps[0].line, 4);
+    EXPECT_EQ(result.steps[1].line, 6);
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* mentions;
+};
+
+class ScriptParserBadLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParserBadLine, NamesTheLineAndTheProblem) {
+    const auto& bad = GetParam();
+    const auto result = ScriptParser::Parse(bad.script);
+    ASSERT_TRUE(result.error) << bad.script;
+    EXPECT_EQ(result.error->line, bad.line);
+    EXPECT_NE(result.error->message.find(bad.mentions), std::string::npos) << result.error->message;
+    EXPECT_TRUE(result.steps.empty()) << "a bad script runs no step at all";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ScriptParserBadLine,
+    testing::Values(
+        BadLine{"state\n\njump 3", 3, "unknown step 'jump'"},
+        BadLine{"Tap menu/play", 1, "unknown step 'Tap'"}, BadLine{"tap", 1, "usage: tap PATH"},
+        BadLine{"tap-at 10", 1, "two numbers"}, BadLine{"tap-at 10 y", 1, "two numbers"},
+        BadLine{"cell 9 0", 1, "from 0 to 8"}, BadLine{"cell -1 0", 1, "from 0 to 8"},
+        BadLine{"cell 1", 1, "row and a column"}, BadLine{"digit 0", 1, "digit from 1 to 9"},
+        BadLine{"digit 10", 1, "digit from 1 to 9"}, BadLine{"play", 1, "expects a mode"},
+        BadLine{"play Classic", 1, "unknown mode 'Classic'"}, BadLine{"play NONE", 1, "unknown mode 'NONE'"},
+        BadLine{"play Normal -1", 1, "difficulty"}, BadLine{"play Normal 1 2", 1, "expects a mode"},
+        BadLine{"wait", 1, "seconds"}, BadLine{"wait -1", 1, "seconds"}, BadLine{"wait nan", 1, "seconds"},
+        BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
+        BadLine{"quit\nquit please", 2, "takes no argument"}));
+
+TEST(ScriptRunner, WaitRunsAtLeastTheTimeAsked) {
+    constexpr float frame = 1.0f / 60.0f;
+    EXPECT_EQ(app::ScriptRunner::FramesFor(0.0f, frame), 0);
+    EXPECT_EQ(app::ScriptRunner::FramesFor(0.5f, frame), 30);
+    EXPECT_EQ(app::ScriptRunner::FramesFor(1.0f, frame), 60);
+    EXPECT_EQ(app::ScriptRunner::FramesFor(0.001f, frame), 1);
+    EXPECT_EQ(app::ScriptRunner::FramesFor(0.02f, frame), 2);
+}
+
+}  // namespace
