@@ -34,7 +34,8 @@ void BoolVariableSaveAndLoadData::Save(bool newValue) {
     value = newValue;
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
-            StringUtility::CreateStringWithParams("[Save Bool ]  -> ", keyPrefix, " -- : ", value), LogColors::CYAN));
+            StringUtility::CreateStringWithParams("[Save Bool ]  -> ", keyPrefix, " -- : ", value),
+            LogColors::CYAN));
     SaveAndLoadData::SaveInt(keyPrefix, ConvertBoolToIntValue(value));
 }
 

@@ -6,9 +6,13 @@
 #include "shared/SharedAssetConfig.h"
 #include "util/StringUtility.h"
 
-void FloatVariableSaveAndLoadData::AwakeScreen() { Load(); }
+void FloatVariableSaveAndLoadData::AwakeScreen() {
+    Load();
+}
 
-void FloatVariableSaveAndLoadData::Load() { value = SaveAndLoadData::GetFloat(keyPrefix, valueDefault); }
+void FloatVariableSaveAndLoadData::Load() {
+    value = SaveAndLoadData::GetFloat(keyPrefix, valueDefault);
+}
 
 void FloatVariableSaveAndLoadData::Save(const std::string& newKeyPrefix, float newValue) {
     keyPrefix = newKeyPrefix;
@@ -20,7 +24,8 @@ void FloatVariableSaveAndLoadData::Save(float newValue) {
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
             StringUtility::CreateStringWithParams("[Save Float] ", keyPrefix, "__", value), LogColors::CYAN));
-    if (sendGameDataToCloud) engine::Logger::Info(StringUtility::ColorText("Sync Save Data To Cloud ", LogColors::RED));
+    if (sendGameDataToCloud)
+        engine::Logger::Info(StringUtility::ColorText("Sync Save Data To Cloud ", LogColors::RED));
     SaveAndLoadData::SaveFloat(keyPrefix, value);
 }
 

@@ -28,7 +28,8 @@ public:
     }
     void Raise(InParam<T> value) override {
         if (listeners.Empty()) return;
-        if (displayLogger) engine::Logger::Info("[Event] ", Name(), " raised for ", listeners.Count(), " listeners");
+        if (displayLogger)
+            engine::Logger::Info("[Event] ", Name(), " raised for ", listeners.Count(), " listeners");
         listeners.Raise(value);
     }
     void Disable() override { listeners.Clear(); }

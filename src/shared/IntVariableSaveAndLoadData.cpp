@@ -6,9 +6,13 @@
 #include "shared/SharedAssetConfig.h"
 #include "util/StringUtility.h"
 
-void IntVariableSaveAndLoadData::AwakeScreen() { Load(); }
+void IntVariableSaveAndLoadData::AwakeScreen() {
+    Load();
+}
 
-void IntVariableSaveAndLoadData::Load() { value = SaveAndLoadData::GetInt(keyPrefix, valueDefault); }
+void IntVariableSaveAndLoadData::Load() {
+    value = SaveAndLoadData::GetInt(keyPrefix, valueDefault);
+}
 
 void IntVariableSaveAndLoadData::Save(const std::string& newKeyPrefix, int newValue) {
     keyPrefix = newKeyPrefix;

@@ -9,7 +9,9 @@
 
 SaveAndLoadData* SaveAndLoadData::instance = nullptr;
 
-void SaveAndLoadData::Awake() { instance = this; }
+void SaveAndLoadData::Awake() {
+    instance = this;
+}
 
 void SaveAndLoadData::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -19,7 +21,9 @@ SaveAndLoadData::~SaveAndLoadData() {
     if (instance == this) instance = nullptr;
 }
 
-void SaveAndLoadData::SaveInt(std::string_view key, int value) { engine::Services::Preferences().SetInt(key, value); }
+void SaveAndLoadData::SaveInt(std::string_view key, int value) {
+    engine::Services::Preferences().SetInt(key, value);
+}
 
 int SaveAndLoadData::GetInt(std::string_view key, int defaultValue) {
     return engine::Services::Preferences().GetInt(key, defaultValue);
@@ -41,19 +45,25 @@ std::string SaveAndLoadData::GetString(std::string_view key, const std::string& 
     return engine::Services::Preferences().GetString(key, defaultValue);
 }
 
-void SaveAndLoadData::SetBool(std::string_view key, bool value) { SaveInt(key, value ? 1 : 0); }
+void SaveAndLoadData::SetBool(std::string_view key, bool value) {
+    SaveInt(key, value ? 1 : 0);
+}
 
 bool SaveAndLoadData::GetBool(std::string_view key, bool defaultValue) {
     return GetInt(key, defaultValue ? 1 : 0) > 0;
 }
 
-bool SaveAndLoadData::HasKey(std::string_view key) { return engine::Services::Preferences().HasKey(key); }
+bool SaveAndLoadData::HasKey(std::string_view key) {
+    return engine::Services::Preferences().HasKey(key);
+}
 
-void SaveAndLoadData::DeleteKey(std::string_view key) { engine::Services::Preferences().DeleteKey(key); }
+void SaveAndLoadData::DeleteKey(std::string_view key) {
+    engine::Services::Preferences().DeleteKey(key);
+}
 
 void SaveAndLoadData::SaveIntToCloud(std::string_view key, int value) {
-    engine::Logger::Info(
-        StringUtility::ColorText(StringUtility::CreateStringWithParams("[Set Int] ", key, "__", value), LogColors::CYAN));
+    engine::Logger::Info(StringUtility::ColorText(
+        StringUtility::CreateStringWithParams("[Set Int] ", key, "__", value), LogColors::CYAN));
     SaveInt(key, value);
     if (instance) instance->onSaveIntExtendedEvent.Invoke(BoxedValues{std::string(key), value});
 }
@@ -65,7 +75,10 @@ void SaveAndLoadData::SaveFloatToCloud(std::string_view key, float value) {
 
 void SaveAndLoadData::SaveStringToCloud(std::string_view key, std::string_view value) {
     SaveString(key, value);
-    if (instance) instance->onSaveStringExtendedEvent.Invoke(BoxedValues{std::string(key), std::string(value)});
+    if (instance)
+        instance->onSaveStringExtendedEvent.Invoke(BoxedValues{std::string(key), std::string(value)});
 }
 
-void SaveAndLoadData::SetBoolToCloud(std::string_view key, bool value) { SaveIntToCloud(key, value ? 1 : 0); }
+void SaveAndLoadData::SetBoolToCloud(std::string_view key, bool value) {
+    SaveIntToCloud(key, value ? 1 : 0);
+}

@@ -9,6 +9,10 @@ void SaveDataQuitGame::OnApplicationPause(bool paused) {
     if (paused) SaveData().Raise();
 }
 
-void SaveDataQuitGame::OnApplicationQuit() { SaveData().Raise(); }
+void SaveDataQuitGame::OnApplicationQuit() {
+    SaveData().Raise();
+}
 
-void SaveDataQuitGame::OnDestroy() { SaveData().Clear(); }
+void SaveDataQuitGame::OnDestroy() {
+    SaveData().Clear();
+}

@@ -22,7 +22,9 @@ SharedAssetFactory& SharedAssetFactory::Instance() {
     return factory;
 }
 
-SharedAssetFactory::SharedAssetFactory() { RegisterBuiltInTypes(); }
+SharedAssetFactory::SharedAssetFactory() {
+    RegisterBuiltInTypes();
+}
 
 void SharedAssetFactory::RegisterBuiltInTypes() {
     Register<IntVariableSO>(IntVariableSO::TYPE_NAME);
@@ -48,7 +50,8 @@ bool SharedAssetFactory::Register(std::string_view typeName, Creator creator) {
         return false;
     }
     if (creators.find(typeName) != creators.end()) {
-        engine::Logger::Warning("[SharedAssetFactory] Type ", typeName, " is already registered; the first stays.");
+        engine::Logger::Warning("[SharedAssetFactory] Type ", typeName,
+                                " is already registered; the first stays.");
         return false;
     }
     creators.emplace(std::string(typeName), std::move(creator));

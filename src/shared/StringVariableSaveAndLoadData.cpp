@@ -11,7 +11,9 @@ void StringVariableSaveAndLoadData::AwakeScreen() {
     ExtendedSharedAsset::AwakeScreen();
 }
 
-void StringVariableSaveAndLoadData::Load() { value = SaveAndLoadData::GetString(keyPrefix, valueDefault); }
+void StringVariableSaveAndLoadData::Load() {
+    value = SaveAndLoadData::GetString(keyPrefix, valueDefault);
+}
 
 void StringVariableSaveAndLoadData::Save(const std::string& newKeyPrefix, std::string newValue) {
     keyPrefix = newKeyPrefix;
@@ -22,7 +24,8 @@ void StringVariableSaveAndLoadData::Save(std::string newValue) {
     value = std::move(newValue);
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
-            StringUtility::CreateStringWithParams("[Save String ] ", keyPrefix, "__", value), LogColors::CYAN));
+            StringUtility::CreateStringWithParams("[Save String ] ", keyPrefix, "__", value),
+            LogColors::CYAN));
     SaveAndLoadData::SaveString(keyPrefix, value);
 }
 

@@ -1,7 +1,7 @@
 #include "shared/TypeNames.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 
 std::string ReadableTypeName(const std::type_info& type) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 
-int RandomUtility::RandomInteger(int min, int max) { return engine::Random::Global().Range(min, max); }
+int RandomUtility::RandomInteger(int min, int max) {
+    return engine::Random::Global().Range(min, max);
+}
 
 float RandomUtility::RandomFloat(float min, float max) {
     return static_cast<float>(min + (static_cast<double>(max) - min) * engine::Random::Global().Unit());

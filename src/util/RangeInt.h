@@ -9,10 +9,14 @@ struct RangeInt {
 
     bool Contains(int key, ComparisonsInRangeType type) const {
         switch (type) {
-            case ComparisonsInRangeType::Min_Equal_And_Max_Equal: return min <= key && key <= max;
-            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Not_Equal: return min < key && key < max;
-            case ComparisonsInRangeType::Min_Equal_And_Max_Not_Equal: return min <= key && key < max;
-            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Equal: return min < key && key <= max;
+            case ComparisonsInRangeType::Min_Equal_And_Max_Equal:
+                return min <= key && key <= max;
+            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Not_Equal:
+                return min < key && key < max;
+            case ComparisonsInRangeType::Min_Equal_And_Max_Not_Equal:
+                return min <= key && key < max;
+            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Equal:
+                return min < key && key <= max;
         }
         return false;
     }

@@ -13,8 +13,10 @@ class InMemoryHolders : public SharedFixture {};
 
 TEST_F(InMemoryHolders, IntUpdatesByAmountAndLogsItsName) {
     UseScratchAssets();
-    WriteAsset("SharedAsset/variables/test/var_int_count", R"({"type": "IntVariableSO", "intVariable": 4, "displayLogger": true})");
-    auto* count = SearchDataFromResourcesFolder::Get<IntVariableSO>("SharedAsset/variables/test/var_int_count");
+    WriteAsset("SharedAsset/variables/test/var_int_count",
+               R"({"type": "IntVariableSO", "intVariable": 4, "displayLogger": true})");
+    auto* count =
+        SearchDataFromResourcesFolder::Get<IntVariableSO>("SharedAsset/variables/test/var_int_count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetValue(), 4);
     count->UpdateAmount(3);
@@ -53,7 +55,8 @@ TEST_F(InMemoryHolders, PlainHoldersKeepWhatIsSet) {
 TEST_F(InMemoryHolders, ConfigurationOfTheWrongTypeKeepsTheDefaultWithOneLine) {
     UseScratchAssets();
     WriteAsset("SharedAsset/t/var_ints", R"({"type": "IntArraySO", "intArray": "not an array"})");
-    WriteAsset("SharedAsset/t/var_bool", R"({"type": "BoolVariable", "valueDefaultStartGame": 1, "isActive": true})");
+    WriteAsset("SharedAsset/t/var_bool",
+               R"({"type": "BoolVariable", "valueDefaultStartGame": 1, "isActive": true})");
     auto* ints = SearchDataFromResourcesFolder::Get<IntArraySO>("SharedAsset/t/var_ints");
     ASSERT_NE(ints, nullptr);
     EXPECT_TRUE(ints->intArray.empty());

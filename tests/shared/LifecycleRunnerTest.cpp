@@ -16,7 +16,8 @@ namespace {
 
 class RecordingAsset : public ExtendedSharedAsset {
 public:
-    explicit RecordingAsset(std::vector<std::string>& lines, std::string label) : log(lines), tag(std::move(label)) {}
+    explicit RecordingAsset(std::vector<std::string>& lines, std::string label)
+        : log(lines), tag(std::move(label)) {}
     void AwakeScreen() override { log.push_back(tag + ":awake"); }
     void StartScreen() override { log.push_back(tag + ":start"); }
     void OnDestroy() override { log.push_back(tag + ":destroy"); }
@@ -51,7 +52,8 @@ TEST_F(LifecycleRunner, PauseWithinTheFirstThreeSecondsRunsNoAssetSaveButSaveDat
     {
         engine::Scene scene;
         auto& object = scene.CreateObject("Lifecycle");
-        auto& runner = object.AddComponent<RunExtendedSOMethodsOnHierachy>(std::vector<ExtendedSharedAsset*>{&asset});
+        auto& runner =
+            object.AddComponent<RunExtendedSOMethodsOnHierachy>(std::vector<ExtendedSharedAsset*>{&asset});
         object.AddComponent<SaveDataQuitGame>();
         SaveDataQuitGame::AddSaveData({&counter, &SaveCounter::Save});
         engine::FrameLoop loop(scene);
@@ -92,8 +94,8 @@ TEST_F(LifecycleRunner, QuitWithinTheFirstSecondsSavesNoAsset) {
     std::vector<std::string> log;
     RecordingAsset asset(log, "a");
     engine::Scene scene;
-    scene.CreateObject("Lifecycle").AddComponent<RunExtendedSOMethodsOnHierachy>(
-        std::vector<ExtendedSharedAsset*>{&asset});
+    scene.CreateObject("Lifecycle")
+        .AddComponent<RunExtendedSOMethodsOnHierachy>(std::vector<ExtendedSharedAsset*>{&asset});
     engine::FrameLoop loop(scene);
     loop.RunSeconds(0.5f);
     loop.Quit();
@@ -105,8 +107,9 @@ TEST_F(LifecycleRunner, EntriesRunInListOrderAndEmptyEntriesAreSkipped) {
     RecordingAsset first(log, "1"), second(log, "2");
     {
         engine::Scene scene;
-        scene.CreateObject("Lifecycle").AddComponent<RunExtendedSOMethodsOnHierachy>(
-            std::vector<ExtendedSharedAsset*>{&first, nullptr, &second}, 0.1f);
+        scene.CreateObject("Lifecycle")
+            .AddComponent<RunExtendedSOMethodsOnHierachy>(
+                std::vector<ExtendedSharedAsset*>{&first, nullptr, &second}, 0.1f);
         engine::FrameLoop loop(scene);
         loop.RunSeconds(0.5f);
         loop.Pause();
@@ -118,9 +121,9 @@ TEST_F(LifecycleRunner, EntriesRunInListOrderAndEmptyEntriesAreSkipped) {
 TEST_F(LifecycleRunner, ListedSettingsLoadOnCreationAndBoolVariablesTakeTheirStartValue) {
     store.SetInt("settings_enabled_vibration", 0);
     engine::Scene scene;
-    auto assets = RunExtendedSOMethodsOnHierachy::LoadSharedAssets(std::vector<std::string>{
-        ResourcesPathGame::ENABLED_VIBRATION_SAVE_AND_LOAD_DATA, ResourcesPathGame::NOTE_CELL_ENABLED,
-        "SharedAsset/variables/missing"});
+    auto assets = RunExtendedSOMethodsOnHierachy::LoadSharedAssets(
+        std::vector<std::string>{ResourcesPathGame::ENABLED_VIBRATION_SAVE_AND_LOAD_DATA,
+                                 ResourcesPathGame::NOTE_CELL_ENABLED, "SharedAsset/variables/missing"});
     ASSERT_EQ(assets.size(), 3u);
     EXPECT_EQ(assets[2], nullptr);  // logged, then skipped
     auto* notes = dynamic_cast<BoolVariable*>(assets[1]);

@@ -32,9 +32,12 @@ TEST_F(SaveAndLoad, CloudSavesStoreThenNotifyTheRegisteredInstanceWithKeyAndValu
     auto& component = scene.CreateObject("Save").AddComponent<SaveAndLoadData>();
     ASSERT_EQ(SaveAndLoadData::instance, &component);
     BoxedValues lastInt, lastFloat, lastString;
-    component.onSaveIntExtendedEvent.Bind([&](const std::any& v) { lastInt = std::any_cast<BoxedValues>(v); });
-    component.onSaveFloatExtendedEvent.Bind([&](const std::any& v) { lastFloat = std::any_cast<BoxedValues>(v); });
-    component.onSaveStringExtendedEvent.Bind([&](const std::any& v) { lastString = std::any_cast<BoxedValues>(v); });
+    component.onSaveIntExtendedEvent.Bind(
+        [&](const std::any& v) { lastInt = std::any_cast<BoxedValues>(v); });
+    component.onSaveFloatExtendedEvent.Bind(
+        [&](const std::any& v) { lastFloat = std::any_cast<BoxedValues>(v); });
+    component.onSaveStringExtendedEvent.Bind(
+        [&](const std::any& v) { lastString = std::any_cast<BoxedValues>(v); });
 
     SaveAndLoadData::SaveIntToCloud("level", 12);
     EXPECT_EQ(store.GetInt("level", 0), 12);

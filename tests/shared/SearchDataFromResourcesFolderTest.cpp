@@ -2,8 +2,8 @@
 #include "SharedTestSupport.h"
 #include "engine/core/Scene.h"
 #include "shared/GameEventIntDataTypeSO.h"
-#include "shared/IntVariableSO.h"
 #include "shared/IVariable.h"
+#include "shared/IntVariableSO.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetFactory.h"
 
@@ -50,9 +50,11 @@ TEST_F(SearchData, AMissingPathLogsResourceNotFoundAndGivesNull) {
     engine::Scene scene;
     auto& search = scene.CreateObject("Search").AddComponent<SearchDataFromResourcesFolder>();
     EXPECT_EQ(search.GetData<IntVariableSO>("SharedAsset/variables/nothing_here"), nullptr);
-    EXPECT_EQ(CountLines(engine::LogLevel::Error, "Resource SharedAsset/variables/nothing_here not found."), 1);
+    EXPECT_EQ(CountLines(engine::LogLevel::Error, "Resource SharedAsset/variables/nothing_here not found."),
+              1);
     EXPECT_FALSE(search.LoadData("SharedAsset/variables/nothing_here"));
-    EXPECT_EQ(CountLines(engine::LogLevel::Error, "Resource SharedAsset/variables/nothing_here not found."), 2);
+    EXPECT_EQ(CountLines(engine::LogLevel::Error, "Resource SharedAsset/variables/nothing_here not found."),
+              2);
     EXPECT_TRUE(search.resources.empty());
     // Paths that try to leave the folder are simply not found.
     EXPECT_EQ(search.GetData<IntVariableSO>("../outside"), nullptr);
@@ -63,9 +65,11 @@ TEST_F(SearchData, AnAssetOfAnotherTypeIsAnErrorAndNull) {
     WriteAsset("SharedAsset/events/evt_int", R"({"type": "GameEventIntDataTypeSO"})");
     auto* wrong = SearchDataFromResourcesFolder::Get<IntVariableSO>("SharedAsset/events/evt_int");
     EXPECT_EQ(wrong, nullptr);
-    EXPECT_TRUE(Logged("Resource SharedAsset/events/evt_int is a GameEventIntDataTypeSO, not a IntVariableSO."));
+    EXPECT_TRUE(
+        Logged("Resource SharedAsset/events/evt_int is a GameEventIntDataTypeSO, not a IntVariableSO."));
     // The asset itself is fine and stays loaded.
-    EXPECT_NE(SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>("SharedAsset/events/evt_int"), nullptr);
+    EXPECT_NE(SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>("SharedAsset/events/evt_int"),
+              nullptr);
 }
 
 TEST_F(SearchData, InterfacesCanBeAskedFor) {
@@ -86,7 +90,8 @@ TEST_F(SearchData, BrokenDataFilesAreNotFoundWithAReason) {
     for (const char* path : {"SharedAsset/bad/not_json", "SharedAsset/bad/no_type", "SharedAsset/bad/unknown",
                              "SharedAsset/bad/array"}) {
         EXPECT_EQ(SearchDataFromResourcesFolder::Get<ExtendedSharedAsset>(path), nullptr) << path;
-        EXPECT_EQ(CountLines(engine::LogLevel::Error, std::string("Resource ") + path + " not found."), 1) << path;
+        EXPECT_EQ(CountLines(engine::LogLevel::Error, std::string("Resource ") + path + " not found."), 1)
+            << path;
     }
     EXPECT_TRUE(Logged("SharedAsset/bad/unknown: unknown type \"NoSuchType\""));
     EXPECT_TRUE(Logged("SharedAsset/bad/no_type: the data file has no \"type\"."));
@@ -122,11 +127,13 @@ TEST_F(SearchData, FactoryKeepsTheFirstRegistration) {
 TEST_F(SearchData, AnAssetCanBePlacedWithoutADataFile) {
     auto asset = std::make_unique<IntVariableSO>();
     asset->intVariable = 11;
-    ASSERT_TRUE(SharedAssetLibrary::Instance().Add("SharedAsset/generated/var_int", std::move(asset), "IntVariableSO"));
+    ASSERT_TRUE(SharedAssetLibrary::Instance().Add("SharedAsset/generated/var_int", std::move(asset),
+                                                   "IntVariableSO"));
     auto* found = SearchDataFromResourcesFolder::Get<IntVariableSO>("SharedAsset/generated/var_int");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetValue(), 11);
-    EXPECT_FALSE(SharedAssetLibrary::Instance().Add("SharedAsset/generated/var_int", std::make_unique<IntVariableSO>()));
+    EXPECT_FALSE(SharedAssetLibrary::Instance().Add("SharedAsset/generated/var_int",
+                                                    std::make_unique<IntVariableSO>()));
 }
 
 }  // namespace

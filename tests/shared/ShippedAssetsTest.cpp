@@ -23,7 +23,9 @@ namespace {
 const std::set<std::string> FOREIGN_PATHS = {ResourcesPathGame::CURRENT_LEVEL_DATA,
                                              ResourcesPathGame::LOCALIZED_WORDS};
 
-std::filesystem::path AssetsRoot() { return std::filesystem::path(SUDOKU_SOURCE_DIR) / "assets"; }
+std::filesystem::path AssetsRoot() {
+    return std::filesystem::path(SUDOKU_SOURCE_DIR) / "assets";
+}
 
 class ShippedAssets : public SharedFixture {};
 
@@ -31,7 +33,8 @@ TEST_F(ShippedAssets, EveryDataFileUnderSharedAssetLoads) {
     int loaded = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetsRoot() / "SharedAsset")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        auto relative = std::filesystem::relative(entry.path(), AssetsRoot()).replace_extension().generic_string();
+        auto relative =
+            std::filesystem::relative(entry.path(), AssetsRoot()).replace_extension().generic_string();
         std::ifstream in(entry.path());
         auto config = nlohmann::ordered_json::parse(in, nullptr, false);
         ASSERT_TRUE(config.is_object()) << relative;

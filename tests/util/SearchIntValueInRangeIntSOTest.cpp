@@ -12,8 +12,8 @@ TEST(SearchIntValueInRangeIntSO, TheLastMatchingRangeWins) {
     table.comparisonsInRangeType = ComparisonsInRangeType::Min_Equal_And_Max_Equal;
     table.ranges = {{1, 10, 100}, {5, 20, 200}, {8, 9, 300}};
     EXPECT_EQ(table.Search(3), 100);
-    EXPECT_EQ(table.Search(6), 200);   // two match, the later wins
-    EXPECT_EQ(table.Search(8), 300);   // three match
+    EXPECT_EQ(table.Search(6), 200);  // two match, the later wins
+    EXPECT_EQ(table.Search(8), 300);  // three match
     EXPECT_EQ(table.Search(15), 200);
     EXPECT_EQ(table.currentValue, 200);
 }

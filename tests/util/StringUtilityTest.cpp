@@ -43,7 +43,8 @@ TEST(StringUtility, ClockTextOfNegativeOrNotANumberIsZero) {
 TEST(StringUtility, ColourTextIsEightUpperCaseHexDigits) {
     EXPECT_EQ(StringUtility::ColorText("Saved", 230, 172, 0), "<color=#E6AC00FF>Saved</color>");
     EXPECT_EQ(StringUtility::ColorText("x", 0x0a0b0c0d), "<color=#0A0B0C0D>x</color>");
-    EXPECT_EQ(StringUtility::ColorText("half", engine::Color{1.0f, 0.0f, 0.0f, 0.5f}), "<color=#FF000080>half</color>");
+    EXPECT_EQ(StringUtility::ColorText("half", engine::Color{1.0f, 0.0f, 0.0f, 0.5f}),
+              "<color=#FF000080>half</color>");
     EXPECT_EQ(StringUtility::ColorText("", 0, 0, 0, 0), "<color=#00000000></color>");
     EXPECT_EQ(StringUtility::ToRgba8(engine::Color{2.0f, -1.0f, 0.0f, 1.0f}), 0xFF0000FFu);  // clamped
 }
