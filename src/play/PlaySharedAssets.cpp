@@ -1,0 +1,7 @@
+#include "play/PlaySharedAssets.h"
+
+#include "puzzle/PuzzleSharedAssets.h"
+
+void PlaySharedAssets::Register(SharedAssetFactory& factory) {
+    PuzzleSharedAssets::Register(factory);
+}

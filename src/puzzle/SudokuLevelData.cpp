@@ -1,0 +1,386 @@
+#include "puzzle/SudokuLevelData.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Logger.h"
+#include "util/RandomUtility.h"
+
+namespace {
+
+// Boxes larger than 5 x 5 would ask for boards no phone shows; refusing them
+// also keeps a damaged line from asking for a huge allocation.
+constexpr int MAX_BOX_SIDE = 5;
+constexpr int FIRST_CELL_ITEM = 3;
+
+std::string_view Trim(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool ParseWholeInt(std::string_view text, int& out) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && stop == end;
+}
+
+std::vector<std::string_view> SplitItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) {
+            items.push_back(text.substr(start));
+            return items;
+        }
+        items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// The three tables a level line gives, filled only when the whole line reads.
+struct ParsedLevel {
+    int rows = 0;
+    int cols = 0;
+    int gridSize = 0;
+    std::vector<IntGroup> defaultState;
+    std::vector<IntGroup> correctNumbersList;
+    std::vector<CellDataGroup> cellsData;
+};
+
+bool ParseLevelLine(std::string_view line, ParsedLevel& level) {
+    const auto items = SplitItems(line);
+    int unusedId = 0;
+    if (items.size() < FIRST_CELL_ITEM || !ParseWholeInt(items[0], unusedId) ||
+        !ParseWholeInt(items[1], level.rows) || !ParseWholeInt(items[2], level.cols)) {
+        engine::Logger::Error("[SudokuLevelData] Level line rejected: it must start with three numbers (\"",
+                              Trim(line.substr(0, 40)), "\")");
+        return false;
+    }
+    if (level.rows <= 0 || level.cols <= 0 || level.rows > MAX_BOX_SIDE || level.cols > MAX_BOX_SIDE) {
+        engine::Logger::Error("[SudokuLevelData] Level line rejected: box of ", level.rows, " x ",
+                              level.cols);
+        return false;
+    }
+    level.gridSize = level.rows * level.cols;
+    const std::size_t needed = FIRST_CELL_ITEM + static_cast<std::size_t>(level.gridSize * level.gridSize);
+    if (items.size() < needed) {
+        engine::Logger::Error("[SudokuLevelData] Level line rejected: ", items.size(), " items, ", needed,
+                              " needed");
+        return false;
+    }
+    for (int r = 0; r < level.gridSize; ++r) {
+        IntGroup clues;
+        IntGroup solution;
+        CellDataGroup group{std::to_string(r), r, {}};
+        for (int c = 0; c < level.gridSize; ++c) {
+            const std::size_t index = FIRST_CELL_ITEM + static_cast<std::size_t>(r * level.gridSize + c);
+            std::string_view item = Trim(items[index]);
+            const bool isClue = !item.empty() && item.front() == 't';
+            if (isClue) item.remove_prefix(1);
+            int raw = 0;
+            if (!ParseWholeInt(item, raw)) {
+                engine::Logger::Error("[SudokuLevelData] Level line rejected: item ", index, " (\"",
+                                      items[index], "\") is not a cell value");
+                return false;
+            }
+            solution.elements.push_back(raw);
+            clues.elements.push_back(isClue ? raw : -1);
+            group.cells.push_back(CellData{});
+        }
+        level.defaultState.push_back(std::move(clues));
+        level.correctNumbersList.push_back(std::move(solution));
+        level.cellsData.push_back(std::move(group));
+    }
+    return true;
+}
+
+void ApplyLevel(ParsedLevel& level, SudokuLevelData& record) {
+    record.rows = level.rows;
+    record.cols = level.cols;
+    record.gridSize = level.gridSize;
+    record.defaultState = std::move(level.defaultState);
+    record.correctNumbersList = std::move(level.correctNumbersList);
+    record.cellsData = std::move(level.cellsData);
+}
+
+template <class Table>
+bool IsSquare(const Table& table, int size, auto rowLength) {
+    if (static_cast<int>(table.size()) != size) return false;
+    return std::all_of(table.begin(), table.end(),
+                       [&](const auto& row) { return static_cast<int>(rowLength(row)) == size; });
+}
+
+}  // namespace
+
+SudokuLevelData::SudokuLevelData(std::string levelLine) : levelAsset(std::move(levelLine)) {
+    numClueRandom = RandomUtility::RandomInteger(min_value_clue_number_random, max_value_clue_number_random);
+    undoStack.clear();
+    LoadLevelJson(levelAsset);
+    playedTime = 0.0f;
+    currentMistakes = 0;
+}
+
+bool SudokuLevelData::LoadLevelJson(const std::string& text) {
+    ParsedLevel level;
+    if (!ParseLevelLine(text, level)) {
+        gridSize = 0;
+        rows = 0;
+        cols = 0;
+        defaultState.clear();
+        correctNumbersList.clear();
+        cellsData.clear();
+        return false;
+    }
+    ApplyLevel(level, *this);
+    return true;
+}
+
+bool SudokuLevelData::HasGame() const {
+    return gridSize > 0 && HasConsistentTables();
+}
+
+bool SudokuLevelData::IsInside(int row, int col) const {
+    return row >= 0 && col >= 0 && row < gridSize && col < gridSize &&
+           row < static_cast<int>(cellsData.size());
+}
+
+void SudokuLevelData::ReplayGame() {
+    undoStack.clear();
+    ParsedLevel level;
+    if (ParseLevelLine(levelAsset, level)) {
+        ApplyLevel(level, *this);
+    } else {
+        // A resumed record whose line was damaged still holds its own clues
+        // and solution: replay on those instead of losing the board.
+        engine::Logger::Warning(
+            "[SudokuLevelData] Replay keeps the stored board: its level line cannot be read");
+        ClearPlayerEntries();
+    }
+    playedTime = 0.0f;
+    currentMistakes = 0;
+}
+
+void SudokuLevelData::ReturnDefaultSettings() {
+    playedTime = 0.0f;
+    currentMistakes = 0;
+}
+
+int SudokuLevelData::GetBoardNumber(int rawValue) const {
+    if (gridSize <= 0) return -1;
+    // Positive remainder: a damaged record with a negative value still shows a digit of the board.
+    const int shifted = ((rawValue + numClueRandom) % gridSize + gridSize) % gridSize;
+    return shifted + 1;
+}
+
+int SudokuLevelData::GetCorrectNumber(int row, int col) const {
+    assert(IsInside(row, col));
+    return GetBoardNumber(correctNumbersList[row].elements[col]);
+}
+
+CellType SudokuLevelData::GetCellType(int row, int col) const {
+    assert(IsInside(row, col));
+    if (defaultState[row].elements[col] != -1) return CellType::Clue;
+    const CellData& cell = cellsData[row].cells[col];
+    if (cell.num == -1) return CellType::Empty;
+    if (cell.hasHint) return CellType::Hint;
+    if (cell.num == GetCorrectNumber(row, col)) return CellType::Placed;
+    return CellType::Wrong;
+}
+
+int SudokuLevelData::GetNumberToCellOutput(int row, int col) const {
+    switch (GetCellType(row, col)) {
+        case CellType::Clue:
+            return GetBoardNumber(defaultState[row].elements[col]);
+        case CellType::Empty:
+            return -1;
+        default:
+            return cellsData[row].cells[col].num;
+    }
+}
+
+CellData& SudokuLevelData::SearchCellData(int row, int col) {
+    assert(IsInside(row, col));
+    return cellsData[row].cells[col];
+}
+
+const CellData& SudokuLevelData::SearchCellData(int row, int col) const {
+    assert(IsInside(row, col));
+    return cellsData[row].cells[col];
+}
+
+bool SudokuLevelData::CheckLevelCompleted() const {
+    if (!HasGame()) return false;
+    for (int r = 0; r < gridSize; ++r) {
+        for (int c = 0; c < gridSize; ++c) {
+            const CellType type = GetCellType(r, c);
+            if (type == CellType::Empty || type == CellType::Wrong) return false;
+        }
+    }
+    return true;
+}
+
+bool SudokuLevelData::PlaceNumberToCellOutput(int row, int col, int number) {
+    if (GetCellType(row, col) == CellType::Clue) return false;
+    // -1 is how undo empties a cell again; anything else must be a digit of the board.
+    if (number != -1 && !IsShownDigit(number)) return false;
+    CellData& cell = SearchCellData(row, col);
+    if (number == cell.num) return false;
+    ClearNotes(row, col);
+    cell.num = number;
+    return true;
+}
+
+bool SudokuLevelData::FillNumberToCellNote(int row, int col, int number) {
+    const CellType type = GetCellType(row, col);
+    if (type == CellType::Clue || type == CellType::Hint || !IsShownDigit(number)) return false;
+    CellData& cell = SearchCellData(row, col);
+    auto& notes = cell.notesNumber;
+    if (auto found = std::find(notes.begin(), notes.end(), number); found != notes.end()) {
+        notes.erase(found);
+        return false;
+    }
+    if (type == CellType::Placed || type == CellType::Wrong) cell.num = -1;
+    notes.push_back(number);
+    return true;
+}
+
+bool SudokuLevelData::RemoveNote(int row, int col, int number) {
+    if (GetCellType(row, col) != CellType::Empty) return false;
+    auto& notes = SearchCellData(row, col).notesNumber;
+    auto found = std::find(notes.begin(), notes.end(), number);
+    if (found == notes.end()) return false;
+    notes.erase(found);
+    return true;
+}
+
+void SudokuLevelData::ClearNotes(int row, int col) {
+    const CellType type = GetCellType(row, col);
+    if (type == CellType::Clue || type == CellType::Hint) return;
+    SearchCellData(row, col).notesNumber.clear();
+}
+
+void SudokuLevelData::RemoveNumbers(int row, int col) {
+    ClearNotes(row, col);
+    const CellType type = GetCellType(row, col);
+    if (type == CellType::Placed || type == CellType::Wrong) SearchCellData(row, col).num = -1;
+}
+
+void SudokuLevelData::ClearNumber(int row, int col) {
+    assert(IsInside(row, col));
+    defaultState[row].elements[col] = -1;
+    cellsData[row].cells[col].num = -1;
+}
+
+void SudokuLevelData::RegisterUndoAction(UndoCell undoCell) {
+    undoStack.push_back(std::move(undoCell));
+}
+
+std::optional<UndoCell> SudokuLevelData::GetUndosButtonClicked() const {
+    if (undoStack.empty()) return std::nullopt;
+    return undoStack.back();
+}
+
+void SudokuLevelData::RemoveLastUndoAction() {
+    if (!undoStack.empty()) undoStack.pop_back();
+}
+
+void SudokuLevelData::RemoveAllUndoOnCell(int col, int row) {
+    std::erase_if(undoStack, [&](const UndoCell& entry) { return entry.col == col && entry.row == row; });
+}
+
+std::string SudokuLevelData::ToJson() const {
+    return engine::ToJsonText(*this);
+}
+
+bool SudokuLevelData::FromJson(std::string_view text, SudokuLevelData& out, std::string_view what) {
+    const std::string_view source = what.empty() ? std::string_view("stored level record") : what;
+    SudokuLevelData stored;
+    if (!engine::FromJsonText(text, stored, source)) {
+        out = SudokuLevelData();
+        return false;
+    }
+    if (stored.gridSize == 0) {
+        out = std::move(stored);
+        return true;
+    }
+    if (!stored.HasConsistentTables()) {
+        engine::Logger::Error("[SudokuLevelData] ", source, " is damaged: its board of size ",
+                              stored.gridSize, " does not match its tables; it cannot be played");
+        out = SudokuLevelData();
+        return false;
+    }
+    if (int dropped = stored.RepairStoredValues(); dropped > 0) {
+        engine::Logger::Warning("[SudokuLevelData] ", source, ": dropped ", dropped,
+                                " stored values that do not fit the board; the rest of the game is kept");
+    }
+    out = std::move(stored);
+    return true;
+}
+
+bool SudokuLevelData::HasConsistentTables() const {
+    if (rows <= 0 || cols <= 0 || rows > MAX_BOX_SIDE || cols > MAX_BOX_SIDE || rows * cols != gridSize)
+        return false;
+    const auto elements = [](const IntGroup& group) { return group.elements.size(); };
+    const auto cells = [](const CellDataGroup& group) { return group.cells.size(); };
+    return IsSquare(defaultState, gridSize, elements) && IsSquare(correctNumbersList, gridSize, elements) &&
+           IsSquare(cellsData, gridSize, cells);
+}
+
+int SudokuLevelData::RepairStoredValues() {
+    int dropped = 0;
+    const auto dropBadNotes = [&](std::vector<int>& notes) {
+        std::vector<int> kept;
+        for (int note : notes) {
+            if (IsShownDigit(note) && std::find(kept.begin(), kept.end(), note) == kept.end()) {
+                kept.push_back(note);
+            } else {
+                ++dropped;
+            }
+        }
+        notes = std::move(kept);
+    };
+    for (int r = 0; r < gridSize; ++r) {
+        cellsData[r].id = r;
+        cellsData[r].nameCellGroup = std::to_string(r);
+        for (CellData& cell : cellsData[r].cells) {
+            if (cell.num != -1 && !IsShownDigit(cell.num)) {
+                cell.num = -1;
+                ++dropped;
+            }
+            dropBadNotes(cell.notesNumber);
+        }
+    }
+    const auto badUndo = [&](UndoCell& entry) {
+        if (!IsInside(entry.row, entry.col) || (entry.number != -1 && !IsShownDigit(entry.number)) ||
+            (entry.action != UndoAction::NumberCell && entry.action != UndoAction::NumbersNote)) {
+            ++dropped;
+            return true;
+        }
+        dropBadNotes(entry.numbersNote);
+        return false;
+    };
+    std::erase_if(undoStack, badUndo);
+    if (currentMistakes < 0) {
+        currentMistakes = 0;
+        ++dropped;
+    }
+    if (!std::isfinite(playedTime) || playedTime < 0.0f) {
+        playedTime = 0.0f;
+        ++dropped;
+    }
+    return dropped;
+}
+
+void SudokuLevelData::ClearPlayerEntries() {
+    for (auto& group : cellsData) {
+        for (CellData& cell : group.cells) cell = CellData{};
+    }
+}
