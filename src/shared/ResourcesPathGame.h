@@ -70,7 +70,7 @@ public:
                 CURRENT_THEME_SAVE_AND_LOAD_DATA};
     }
 
-    // Every path above, in the order of the table of Part 1.1.
+    // Every path above, in the order of the settings table.
     static constexpr std::array<std::string_view, 20> All() {
         return {ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA,
                 ENABLED_FIRST_NUMBER_SAVE_AND_LOAD_DATA,

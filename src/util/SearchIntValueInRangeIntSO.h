@@ -1,5 +1,5 @@
 #pragma once
-// Range table: int key -> int (the experience a level needs, Part 9.2). Every
+// Range table: int key -> int (the experience a level needs). Every
 // range containing the key overwrites the result, so the last match wins;
 // with no match the last range's value is used; an empty table gives -1.
 //

@@ -1,4 +1,4 @@
-// The event channels of Part 1.1: identity rules of the listener list.
+// The event channels: identity rules of the listener list.
 #include <any>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The in-memory holders of Part 1.1.
+// The in-memory holders.
 #include "SharedTestSupport.h"
 #include "shared/BoolVariable.h"
 #include "shared/FloatContainerSO.h"

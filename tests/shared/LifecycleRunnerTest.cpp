@@ -1,5 +1,5 @@
 // RunExtendedSOMethodsOnHierachy and SaveDataQuitGame on a real scene and
-// frame loop (Part 1.1): hooks in order, saving held back for 3 seconds.
+// frame loop: hooks in order, saving held back for 3 seconds.
 #include <string>
 #include <vector>
 

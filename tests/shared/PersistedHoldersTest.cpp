@@ -1,4 +1,4 @@
-// The persisted holders of Part 1.1: stored form, defaults, write-through.
+// The persisted holders: stored form, defaults, write-through.
 #include "SharedTestSupport.h"
 #include "shared/BoolVariableSaveAndLoadData.h"
 #include "shared/FloatVariableSaveAndLoadData.h"

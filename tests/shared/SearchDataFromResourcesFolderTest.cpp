@@ -1,4 +1,4 @@
-// Lookup by resource path, the factory and the library (Part 1.1).
+// Lookup by resource path, the factory and the library.
 #include "SharedTestSupport.h"
 #include "engine/core/Scene.h"
 #include "shared/GameEventIntDataTypeSO.h"

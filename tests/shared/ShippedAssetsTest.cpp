@@ -69,7 +69,7 @@ TEST_F(ShippedAssets, EveryResourcesPathGamePathResolves) {
             continue;
         }
         EXPECT_NE(SearchDataFromResourcesFolder::Get<ExtendedSharedAsset>(path), nullptr) << path;
-        // Channels are named evt_, holders var_ (Part 1.1 conventions).
+        // Channels are named evt_, holders var_ (the naming convention).
         auto name = std::string(path).substr(std::string(path).find_last_of('/') + 1);
         bool channel = type.rfind("GameEvent", 0) == 0;
         EXPECT_EQ(name.rfind(channel ? "evt_" : "var_", 0), 0u) << path;

@@ -1,4 +1,4 @@
-// SingletonComponent (Part 1.1).
+// SingletonComponent.
 #include "SharedTestSupport.h"
 #include "engine/core/Scene.h"
 #include "shared/SingletonComponent.h"

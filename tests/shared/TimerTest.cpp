@@ -1,4 +1,4 @@
-// Timer, the scheduler of delayed tasks (Part 2.6).
+// Timer, the scheduler of delayed tasks.
 #include "SharedTestSupport.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-// The int range table of Part 9.2: the last matching range wins.
+// The int range table: the last matching range wins.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
