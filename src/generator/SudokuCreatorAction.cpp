@@ -1,0 +1,568 @@
+#include "generator/SudokuCreatorAction.h"
+
+#include "generator/UniquenessSolver.h"
+
+#include <algorithm>
+#include <bit>
+#include <exception>
+#include <numeric>
+#include <stdexcept>
+
+namespace SudokuBoardCreator {
+
+namespace {
+using Mask = ActionBoard::Mask;
+constexpr Mask Bit(int n) {
+    return Mask(1) << n;
+}
+
+const char* KindName(ActionBoard::UnitKind kind) {
+    switch (kind) {
+        case ActionBoard::UnitKind::Row:
+            return "row";
+        case ActionBoard::UnitKind::Col:
+            return "col";
+        default:
+            return "box";
+    }
+}
+
+constexpr ActionBoard::UnitKind UNIT_KINDS[] = {ActionBoard::UnitKind::Row, ActionBoard::UnitKind::Col,
+                                                ActionBoard::UnitKind::Box};
+
+const char* const SUMMARY_LABELS[SudokuCreatorAction::STRATEGY_COUNT] = {
+    "totalHiddenSingles: ",     "totalNakedPairs: ",      "totalNakedTriples: ", "totalHiddenPairs: ",
+    "totalHiddenTriples: ",     "totalNakedQuads: ",      "totalHiddenQuads: ",  "totalPointingPairs: ",
+    "totalBoxLineReductions: ", "totalRandomPlacements: "};
+
+std::uint32_t NakedKey(ActionBoard::UnitKind kind, int groupSize) {
+    return std::uint32_t(1) << (static_cast<int>(kind) * 8 + groupSize);
+}
+}  // namespace
+
+SudokuCreatorAction::SudokuCreatorAction() : board(std::make_unique<SudokuBoardCreator::ActionBoard>()) {}
+
+SudokuCreatorAction::~SudokuCreatorAction() = default;
+
+// ---- The job ----------------------------------------------------------------------------
+
+void SudokuCreatorAction::Begin() {
+    std::uint64_t seed = static_cast<std::uint64_t>(Seed);
+    if (Seed <= 0)
+        seed =
+            static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()) ^
+            reinterpret_cast<std::uintptr_t>(this);
+    rand.Reseed(seed);
+    stopwatch = std::chrono::steady_clock::now();
+}
+
+void SudokuCreatorAction::DoWork() {
+    try {
+        bool accepted = false;
+        while (!accepted && !StopRequested()) {
+            ++attempts;
+            step = "filling";
+            Init();
+            PlaceInitialNumbers();
+            stopwatch = std::chrono::steady_clock::now();
+            if (SolveBoard(true, false) == SolveBoardResult::Success) {
+                board->ClearUndo();
+                board->SetSolvedState();
+                step = "thinning";
+                if (RemoveNumbers(DesiredNumClues)) {
+                    board->SetUnSolvedState();
+                    step = "grading";
+                    accepted = Grade();
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        Error = std::string(e.what()) + "\n" + "in attempt " + std::to_string(attempts) + " while " + step;
+    } catch (...) {
+        Error = "unknown error\nin attempt " + std::to_string(attempts) + " while " + step;
+    }
+    Stop();
+}
+
+void SudokuCreatorAction::Init() {
+    board = std::make_unique<SudokuBoardCreator::ActionBoard>();
+    board->Init(BoxRows, BoxCols);
+    board->logSink = Logger;
+}
+
+void SudokuCreatorAction::PlaceInitialNumbers() {
+    const int n = board->size;
+    std::vector<int> numbers(n);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    for (int r = 0; r < n; ++r) {
+        const int pick = rand.NextInt(static_cast<int>(numbers.size()));
+        const int number = numbers[pick];
+        numbers.erase(numbers.begin() + pick);
+        board->SetNumber(r, r / board->boxRows + board->boxCols * (r % board->boxRows), number);
+    }
+}
+
+double SudokuCreatorAction::StopwatchSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - stopwatch).count();
+}
+
+bool SudokuCreatorAction::CheckTimeout() {
+    if (RestartTimeout <= 0.0f) return false;
+    return StopwatchSeconds() >= RestartTimeout;
+}
+
+SudokuCreatorAction::SolveBoardResult SudokuCreatorAction::SolveBoard(bool canTimeout, bool onlyOneSolution) {
+    if (StopRequested() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
+    Board& b = *board;
+    if (onlyOneSolution && !canTimeout && UseFastUniquenessTest && b.boxRows == 3 && b.boxCols == 3) {
+        // Same answer as the search below, with hidden singles cutting the guesses by far.
+        switch (UniquenessSolver::Count(b, rand, [this] { return StopRequested(); })) {
+            case UniquenessSolver::Answer::One:
+                return SolveBoardResult::Success;
+            case UniquenessSolver::Answer::None:
+                return SolveBoardResult::Fail;
+            default:
+                return SolveBoardResult::FailAll;
+        }
+    }
+    const int pick = b.PickFewestCandidates(rand);
+    if (pick == -2) return SolveBoardResult::Fail;
+    if (pick == -1) return SolveBoardResult::Success;
+
+    const Mask candidates = b.CellAt(pick).possibleNumbers;
+    bool foundOne = false;
+    for (Mask m = candidates; m; m &= m - 1) {
+        const int n = std::countr_zero(m);
+        b.BeginUndo();
+        b.SetNumberAt(pick, n);
+        FindNakedSingles(false);
+        const SolveBoardResult r = SolveBoard(canTimeout, onlyOneSolution);
+        if (r == SolveBoardResult::Success) {
+            if (!onlyOneSolution) return SolveBoardResult::Success;
+            b.EndUndo();
+            if (foundOne) return SolveBoardResult::FailAll;
+            foundOne = true;
+        } else {
+            b.EndUndo();
+            if (r == SolveBoardResult::FailAll) return SolveBoardResult::FailAll;
+        }
+    }
+    return foundOne ? SolveBoardResult::Success : SolveBoardResult::Fail;
+}
+
+bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
+    Board& b = *board;
+    const int total = b.CellCount();
+    std::vector<int> order(total);
+    std::iota(order.begin(), order.end(), 0);
+    int remaining = total;
+    Log("[SudokuCreatorAction]  numCluesRemaining " + std::to_string(remaining) + "__" +
+        std::to_string(desiredNumberOfClues));
+    for (int i = 0; i < total && remaining > desiredNumberOfClues; ++i) {
+        if (StopRequested()) return false;
+        const int j = i + rand.NextInt(total - i);
+        std::swap(order[i], order[j]);
+        const int index = order[i];
+        const int number = b.CellAt(index).number;
+        b.SetNumberAt(index, -1);
+        if (SolveBoard(false, true) != SolveBoardResult::Success)
+            b.SetNumberAt(index, number);
+        else
+            --remaining;
+    }
+    return !(ForceNumClues && remaining != desiredNumberOfClues);
+}
+
+// ---- Grading ----------------------------------------------------------------------------
+
+void SudokuCreatorAction::LogBoard(const std::string& head) const {
+    Log(head + board->ToString());
+}
+
+bool SudokuCreatorAction::Grade() {
+    // Reading every flag first also makes a short list fail before any work is done.
+    Mask rejected = 0, required = 0;
+    for (int s = 0; s < STRATEGY_COUNT; ++s) {
+        if (RejectedStrategies.at(s)) rejected |= Bit(s);
+        if (RequiredStrategies.at(s)) required |= Bit(s);
+    }
+    summary = GradeSummary{};
+    if (printVerboseLogs) LogBoard("Grading puzzle:\n");
+
+    int steps = 0;
+    while (!CheckSolved()) {
+        if (StopRequested()) return false;
+        ++steps;
+        summary.totalSteps = steps;
+        const int singles = FindNakedSingles(printVerboseLogs);
+        if (singles > 0) {
+            summary.totalNakedSingles += singles;
+            continue;
+        }
+        bool progressed = false;
+        for (int s = 0; s < STRATEGY_COUNT - 1 && !progressed; ++s) {
+            if (rejected & Bit(s)) continue;
+            int made = 0;
+            switch (s) {
+                case 0:
+                    made = FindHiddenSingles();
+                    break;
+                case 1:
+                    made = FindNakedGroups(2);
+                    break;
+                case 2:
+                    made = FindNakedGroups(3);
+                    break;
+                case 3:
+                    made = FindHiddenGroups(2);
+                    break;
+                case 4:
+                    made = FindHiddenGroups(3);
+                    break;
+                case 5:
+                    made = FindNakedGroups(4);
+                    break;
+                case 6:
+                    made = FindHiddenGroups(4);
+                    break;
+                case 7:
+                    made = FindPointingPairs();
+                    break;
+                case 8:
+                    made = FindBoxLineReductions();
+                    break;
+            }
+            if (made > 0) {
+                summary.totals[s] += made;
+                progressed = true;
+            }
+        }
+        if (progressed) continue;
+        if (rejected == 0) {
+            PlaceRandomNumber();
+            ++summary.totals[9];
+            continue;
+        }
+        if (printVerboseLogs) Log("Rejecting because a rejected strategy was needed to solve the puzzle");
+        return false;
+    }
+
+    const Mask considered = required & ~rejected;
+    bool used = considered == 0;
+    for (int s = 0; s < STRATEGY_COUNT && !used; ++s)
+        if ((considered & Bit(s)) && summary.totals[s] > 0) used = true;
+    if (!used) {
+        if (printVerboseLogs) Log("Rejecting because a required strategy was not used");
+        return false;
+    }
+
+    if (printLogs) {
+        std::string text = "totalSteps: " + std::to_string(summary.totalSteps) + "\n";
+        text += "totalNakedSingles: " + std::to_string(summary.totalNakedSingles) + "\n";
+        for (int s = 0; s < STRATEGY_COUNT; ++s)
+            text += SUMMARY_LABELS[s] + std::to_string(summary.totals[s]) + "\n";
+        Log(text);
+    }
+    return true;
+}
+
+bool SudokuCreatorAction::CheckSolved() const {
+    return board->EmptyCount() == 0;
+}
+
+int SudokuCreatorAction::FindNakedSingles(bool printLogsValue) {
+    Board& b = *board;
+    int count = 0;
+    for (int i = b.NextNakedSingle(0); i >= 0; i = b.NextNakedSingle(i + 1)) {
+        Cell& cell = b.CellAt(i);
+        b.SetNumberAt(i, std::countr_zero(cell.possibleNumbers));
+        ++count;
+        if (printLogsValue) LogBoard("NAKED SINGLE at " + cell.ToString() + "\n");
+    }
+    return count;
+}
+
+bool SudokuCreatorAction::FindHiddenSinglesHelper(Cell& cell, std::span<const std::uint16_t> seenCells) {
+    Mask left = cell.possibleNumbers;
+    for (std::uint16_t p : seenCells) {
+        if (!left) return false;
+        const Cell& peer = board->CellAt(p);
+        if (peer.HasNumber()) continue;
+        left &= ~peer.possibleNumbers;
+    }
+    if (ActionBoard::CountBits(left) != 1) return false;
+    board->SetNumberAt(cell.index, std::countr_zero(left));
+    return true;
+}
+
+int SudokuCreatorAction::FindHiddenSingles() {
+    Board& b = *board;
+    int count = 0;
+    for (int i = 0; i < b.CellCount(); ++i) {
+        Cell& cell = b.CellAt(i);
+        if (cell.HasNumber()) continue;
+        if (FindHiddenSinglesHelper(cell, cell.rowSeenCells()) ||
+            FindHiddenSinglesHelper(cell, cell.colSeenCells()) ||
+            FindHiddenSinglesHelper(cell, cell.boxSeenCells())) {
+            ++count;
+            if (printVerboseLogs) LogBoard("HIDDEN SINGLE at " + cell.ToString() + "\n");
+        }
+    }
+    return count;
+}
+
+bool SudokuCreatorAction::FindNakedGroupCells(UnitKind id, int groupSize, std::span<Cell* const> cells,
+                                              int numLeft, int startIndex, Mask& groupNumbers,
+                                              std::vector<Cell*>& groupCells) {
+    const int count = static_cast<int>(cells.size());
+    if (startIndex >= count || count - startIndex < numLeft) return false;
+    const std::uint32_t key = NakedKey(id, groupSize);
+    for (int j = startIndex; j < count; ++j) {
+        Cell* cell = cells[j];
+        if (cell->HasNumber() || cell->possibleNumbersCount > groupSize || (cell->nakedGroups & key))
+            continue;
+        const Mask added = cell->possibleNumbers & ~groupNumbers;
+        groupNumbers |= added;
+        const int have = ActionBoard::CountBits(groupNumbers);
+        if (numLeft == 1 && have == groupSize) {
+            cell->nakedGroups |= key;
+            groupCells.push_back(cell);
+            return true;
+        }
+        if (numLeft > 1 && have <= groupSize &&
+            FindNakedGroupCells(id, groupSize, cells, numLeft - 1, j + 1, groupNumbers, groupCells)) {
+            cell->nakedGroups |= key;
+            groupCells.push_back(cell);
+            return true;
+        }
+        groupNumbers &= ~added;
+    }
+    return false;
+}
+
+int SudokuCreatorAction::FindNakedGroups(int groupSize) {
+    Board& b = *board;
+    int count = 0;
+    std::vector<Cell*> group;
+    for (int i = 0; i < b.size; ++i) {
+        for (UnitKind kind : UNIT_KINDS) {
+            const auto unit = b.UnitCells(kind, i);
+            Mask numbers = 0;
+            group.clear();
+            if (!FindNakedGroupCells(kind, groupSize, unit, groupSize, 0, numbers, group)) continue;
+            if (!RemovePossibleNumbers(numbers, unit, group)) continue;
+            ++count;
+            if (printVerboseLogs)
+                LogBoard(std::string("NAKED GROUP ") + KindName(kind) + " at of size " +
+                         std::to_string(groupSize) + " at cells " + ListToStr(group) + "\n");
+        }
+    }
+    return count;
+}
+
+std::vector<Mask> SudokuCreatorAction::GetCellsGroupedByNumbers(std::span<Cell* const> cells) const {
+    std::vector<Mask> grouped(board->size, 0);
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        const Cell* cell = cells[j];
+        if (cell->HasNumber()) continue;
+        for (Mask m = cell->possibleNumbers; m; m &= m - 1)
+            grouped[std::countr_zero(m)] |= Bit(static_cast<int>(j));
+    }
+    return grouped;
+}
+
+bool SudokuCreatorAction::FindHiddenGroupCells(UnitKind id, int unit, int groupSize,
+                                               std::span<const Mask> cellsGroupedByNumber, int numLeft,
+                                               int startIndex, Mask& groupCells,
+                                               std::vector<int>& groupNumbers) {
+    const int count = static_cast<int>(cellsGroupedByNumber.size());
+    if (startIndex >= count || count - startIndex < numLeft) return false;
+    Mask& marks = board->marked.Hidden(id, groupSize, unit);
+    for (int n = startIndex; n < count; ++n) {
+        const Mask having = cellsGroupedByNumber[n];
+        if (!having || ActionBoard::CountBits(having) > groupSize || (marks & Bit(n))) continue;
+        const Mask added = having & ~groupCells;
+        groupCells |= added;
+        const int have = ActionBoard::CountBits(groupCells);
+        if (numLeft == 1 && have == groupSize) {
+            groupNumbers.push_back(n);
+            marks |= Bit(n);
+            return true;
+        }
+        if (numLeft > 1 && have <= groupSize &&
+            FindHiddenGroupCells(id, unit, groupSize, cellsGroupedByNumber, numLeft - 1, n + 1, groupCells,
+                                 groupNumbers)) {
+            groupNumbers.push_back(n);
+            marks |= Bit(n);
+            return true;
+        }
+        groupCells &= ~added;
+    }
+    return false;
+}
+
+int SudokuCreatorAction::FindHiddenGroups(int groupSize) {
+    Board& b = *board;
+    int count = 0;
+    std::vector<int> numbers;
+    std::vector<Cell*> group;
+    for (int i = 0; i < b.size; ++i) {
+        for (UnitKind kind : UNIT_KINDS) {
+            const auto unit = b.UnitCells(kind, i);
+            const auto grouped = GetCellsGroupedByNumbers(unit);
+            Mask cellsMask = 0;
+            numbers.clear();
+            if (!FindHiddenGroupCells(kind, i, groupSize, grouped, groupSize, 0, cellsMask, numbers))
+                continue;
+            group.clear();
+            for (Mask m = cellsMask; m; m &= m - 1) group.push_back(unit[std::countr_zero(m)]);
+            Mask keep = 0;
+            for (int n : numbers) keep |= Bit(n);
+            if (!RemovePossibleNumbersForHiddenGroups(keep, group)) continue;
+            ++count;
+            if (printVerboseLogs)
+                LogBoard(std::string("HIDDEN GROUP in ") + KindName(kind) + " of size " +
+                         std::to_string(groupSize) + " at cells " + ListToStr(group) + "\n");
+        }
+    }
+    return count;
+}
+
+int SudokuCreatorAction::FindPointingPairs() {
+    Board& b = *board;
+    int count = 0;
+    std::vector<Cell*> group;
+    for (int box = 0; box < b.size; ++box) {
+        const auto unit = b.UnitCells(UnitKind::Box, box);
+        const auto grouped = GetCellsGroupedByNumbers(unit);
+        for (int n = 0; n < b.size; ++n) {
+            Mask& mark = b.marked.pointing[box];
+            const int having = ActionBoard::CountBits(grouped[n]);
+            if ((mark & Bit(n)) || having < 1 || having > 3) continue;
+            group.clear();
+            for (Mask m = grouped[n]; m; m &= m - 1) group.push_back(unit[std::countr_zero(m)]);
+            const Cell& first = *group.front();
+            std::string where;
+            std::span<const std::uint16_t> peers;
+            if (SameRow(group)) {
+                peers = first.rowSeenCells();
+                where = " in row " + std::to_string(first.row);
+            } else if (SameCol(group)) {
+                peers = first.colSeenCells();
+                where = " in column " + std::to_string(first.col);
+            } else {
+                continue;
+            }
+            mark |= Bit(n);
+            bool struck = false;
+            for (std::uint16_t p : peers) {
+                Cell& peer = b.CellAt(p);
+                if (peer.HasNumber() || peer.boxIndex == box) continue;
+                if (b.ClearPossibleNumbers(peer, Bit(n))) struck = true;
+            }
+            if (!struck) continue;
+            ++count;
+            if (printVerboseLogs)
+                LogBoard("POINTING PAIR/TRIPLE in box " + std::to_string(box) + where + " for number " +
+                         std::to_string(n) + ", cells are: " + ListToStr(group) + "\n");
+        }
+    }
+    return count;
+}
+
+int SudokuCreatorAction::BoxLineReductionHelper(int lineIndex, UnitKind kind, std::span<Cell* const> cells) {
+    Board& b = *board;
+    int count = 0;
+    const auto grouped = GetCellsGroupedByNumbers(cells);
+    Mask& mark = b.marked.boxLine[(kind == UnitKind::Row ? 0 : b.size) + lineIndex];
+    std::vector<Cell*> group;
+    for (int n = 0; n < b.size; ++n) {
+        const int having = ActionBoard::CountBits(grouped[n]);
+        if ((mark & Bit(n)) || having < 1 || having > 3) continue;
+        group.clear();
+        for (Mask m = grouped[n]; m; m &= m - 1) group.push_back(cells[std::countr_zero(m)]);
+        if (!SameBox(group)) continue;
+        mark |= Bit(n);
+        const Cell& first = *group.front();
+        bool struck = false;
+        for (std::uint16_t p : first.boxSeenCells()) {
+            Cell& peer = b.CellAt(p);
+            if (peer.HasNumber() || std::find(group.begin(), group.end(), &peer) != group.end()) continue;
+            if (b.ClearPossibleNumbers(peer, Bit(n))) struck = true;
+        }
+        if (!struck) continue;
+        ++count;
+        if (printVerboseLogs)
+            LogBoard("BOX LINE REDUCTION in box " + std::to_string(first.boxIndex) + " / " +
+                     (kind == UnitKind::Row ? "row_" : "col_") + std::to_string(lineIndex) + " for number " +
+                     std::to_string(n) + ", cells are: " + ListToStr(group) + "\n");
+    }
+    return count;
+}
+
+int SudokuCreatorAction::FindBoxLineReductions() {
+    int count = 0;
+    for (int i = 0; i < board->size; ++i) {
+        count += BoxLineReductionHelper(i, UnitKind::Row, board->UnitCells(UnitKind::Row, i));
+        count += BoxLineReductionHelper(i, UnitKind::Col, board->UnitCells(UnitKind::Col, i));
+    }
+    return count;
+}
+
+void SudokuCreatorAction::PlaceRandomNumber() {
+    Board& b = *board;
+    const int pick = b.PickFewestCandidates(rand);
+    // Sound deductions never empty a cell of a uniquely solvable puzzle; going on would loop.
+    if (pick == -2) throw std::logic_error("grading reached a cell without candidates");
+    if (pick < 0) return;
+    const Cell& cell = b.CellAt(pick);
+    const int number = b.solvedState.at(cell.row).at(cell.col);
+    if (printVerboseLogs)
+        LogBoard("RANDOM NUMBER " + std::to_string(number) + " on cell " + cell.ToString() + "\n");
+    b.SetNumberAt(pick, number);
+}
+
+bool SudokuCreatorAction::RemovePossibleNumbers(Mask numbers, std::span<Cell* const> cells,
+                                                const std::vector<Cell*>& excludeCells) {
+    bool struck = false;
+    for (Cell* cell : cells) {
+        if (cell->HasNumber() ||
+            std::find(excludeCells.begin(), excludeCells.end(), cell) != excludeCells.end())
+            continue;
+        if (board->ClearPossibleNumbers(*cell, numbers)) struck = true;
+    }
+    return struck;
+}
+
+bool SudokuCreatorAction::RemovePossibleNumbersForHiddenGroups(Mask numbers, std::span<Cell* const> cells) {
+    bool struck = false;
+    for (Cell* cell : cells)
+        if (board->ClearPossibleNumbers(*cell, ~numbers)) struck = true;
+    return struck;
+}
+
+bool SudokuCreatorAction::SameRow(std::span<Cell* const> cells) {
+    return std::all_of(cells.begin(), cells.end(),
+                       [&](const Cell* c) { return c->row == cells.front()->row; });
+}
+
+bool SudokuCreatorAction::SameCol(std::span<Cell* const> cells) {
+    return std::all_of(cells.begin(), cells.end(),
+                       [&](const Cell* c) { return c->col == cells.front()->col; });
+}
+
+bool SudokuCreatorAction::SameBox(std::span<Cell* const> cells) {
+    return std::all_of(cells.begin(), cells.end(),
+                       [&](const Cell* c) { return c->boxIndex == cells.front()->boxIndex; });
+}
+
+std::string SudokuCreatorAction::ListToStr(std::span<Cell* const> cells) {
+    std::string out;
+    for (const Cell* c : cells) {
+        if (!out.empty()) out += ' ';
+        out += "[" + c->ToString() + "]";
+    }
+    return out;
+}
+
+}  // namespace SudokuBoardCreator

@@ -1,0 +1,256 @@
+#include "leveltool/LevelCommands.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "generator/Difficulty.h"
+#include "generator/GraderStrategy.h"
+#include "generator/SudokuCreatorAction.h"
+#include "leveltool/LevelFormat.h"
+#include "leveltool/ProgressBar.h"
+#include "leveltool/PuzzleInput.h"
+#include "leveltool/PuzzleSolver.h"
+
+namespace LevelTool {
+
+using SudokuBoardCreator::Difficulty;
+using SudokuBoardCreator::GraderStrategy;
+using SudokuBoardCreator::SudokuCreatorAction;
+using Flags = std::array<bool, GraderStrategy::COUNT>;
+
+namespace {
+
+bool ParseStrategies(const std::vector<std::string>& names, Flags& flags, std::ostream& err) {
+    for (const auto& name : names) {
+        const auto index = GraderStrategy::FromName(name);
+        if (!index) {
+            err << "error: unknown strategy '" << name << "'; known: " << GraderStrategy::AllNames() << "\n";
+            return false;
+        }
+        flags[*index] = true;
+    }
+    return true;
+}
+
+// Checks rows, columns and boxes of a complete grid.
+std::string GridProblem(const LevelPuzzle& p) {
+    const int n = p.Size();
+    for (int unit = 0; unit < n; ++unit) {
+        std::uint64_t row = 0, col = 0, box = 0;
+        const int r0 = (unit / p.boxRows) * p.boxRows, c0 = p.boxCols * (unit % p.boxRows);
+        for (int k = 0; k < n; ++k) {
+            row |= 1ull << p.solution[unit * n + k];
+            col |= 1ull << p.solution[k * n + unit];
+            box |= 1ull << p.solution[(r0 + k / p.boxCols) * n + c0 + k % p.boxCols];
+        }
+        const std::uint64_t all = (1ull << n) - 1;
+        if (row != all) return "the solution repeats a number in row " + std::to_string(unit);
+        if (col != all) return "the solution repeats a number in column " + std::to_string(unit);
+        if (box != all) return "the solution repeats a number in box " + std::to_string(unit);
+    }
+    return {};
+}
+
+std::string SummaryText(const SudokuCreatorAction::GradeSummary& s) {
+    std::string out =
+        "steps=" + std::to_string(s.totalSteps) + " naked-singles=" + std::to_string(s.totalNakedSingles);
+    for (int i = 0; i < GraderStrategy::COUNT; ++i)
+        out += " " + std::string(GraderStrategy::Name(i)) + "=" + std::to_string(s.totals[i]);
+    return out;
+}
+
+}  // namespace
+
+int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::ostream& err) {
+    Flags required{}, rejected{};
+    int clues = 0;  // no preset, no --clues: thin as far as uniqueness allows
+    if (o.difficulty) {
+        const Difficulty& d = Difficulty::Get(*o.difficulty);
+        required = d.required;
+        rejected = d.rejected;
+        clues = d.desiredNumClues;
+    }
+    if (!o.require.empty()) required = {};
+    if (!o.reject.empty()) rejected = {};
+    if (!ParseStrategies(o.require, required, err) || !ParseStrategies(o.reject, rejected, err)) return 2;
+    if (o.clues) clues = *o.clues;
+    if (o.count < 1 || o.boxRows < 1 || o.boxCols < 1 || o.boxRows * o.boxCols > LevelFormat::MAX_SIDE) {
+        err << "error: need a count of at least 1 and a box shape with a side of 1 to "
+            << LevelFormat::MAX_SIDE << "\n";
+        return 2;
+    }
+    if (!o.outDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.outDir, ec);
+        if (ec) {
+            err << "error: " << o.outDir << ": " << ec.message() << "\n";
+            return 2;
+        }
+    }
+    long long base = o.seed;
+    if (base <= 0) base = std::random_device{}() % 1000000000 + 1;
+    if (base + o.count > 2147483647LL) {
+        err << "error: seed " << base << " plus the count does not fit the generator's seed\n";
+        return 2;
+    }
+    const int threads = std::max(
+        1,
+        std::min(o.count, o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency())));
+
+    std::vector<std::string> lines(o.count);
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::mutex errLock;
+    std::string firstError;
+    ProgressBar bar(err, o.count, o.progress);
+
+    auto worker = [&] {
+        for (int i = next++; i < o.count && firstError.empty(); i = next++) {
+            SudokuCreatorAction job;
+            job.BoxRows = o.boxRows;
+            job.BoxCols = o.boxCols;
+            job.DesiredNumClues = clues;
+            job.ForceNumClues = o.force;
+            job.RequiredStrategies.assign(required.begin(), required.end());
+            job.RejectedStrategies.assign(rejected.begin(), rejected.end());
+            job.Seed = static_cast<int>(base + i);
+            job.RestartTimeout = o.restartTimeout;
+            if (o.verbose)
+                job.Logger = [&](const std::string& line) {
+                    std::lock_guard lock(errLock);
+                    err << line << "\n";
+                };
+            job.Run();
+            if (!job.Error.empty()) {
+                std::lock_guard lock(errLock);
+                if (firstError.empty()) firstError = "puzzle " + std::to_string(i + 1) + ": " + job.Error;
+                return;
+            }
+            const auto& board = job.ActionBoard();
+            std::vector<int> solution, puzzle;
+            for (const auto& row : board.solvedState) solution.insert(solution.end(), row.begin(), row.end());
+            for (const auto& row : board.unSolvedState) puzzle.insert(puzzle.end(), row.begin(), row.end());
+            if (o.outDir.empty()) {
+                lines[i] = LevelFormat::ToGridLine(puzzle, board.size);
+            } else {
+                const auto path = std::filesystem::path(o.outDir) / std::to_string(o.firstNumber + i);
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                file << LevelFormat::ToLevelLine(job.Seed, o.boxRows, o.boxCols, solution, puzzle) << "\n";
+                if (!file) {
+                    std::lock_guard lock(errLock);
+                    if (firstError.empty()) firstError = path.string() + ": cannot be written";
+                    return;
+                }
+            }
+            ++done;
+            std::lock_guard lock(errLock);
+            bar.Update(done);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (auto& t : pool) t.join();
+    if (!firstError.empty()) {
+        err << "\nerror: " << firstError << "\n";
+        return 1;
+    }
+    bar.Finish();
+    for (const auto& line : lines)
+        if (!line.empty()) out << line << "\n";
+    return 0;
+}
+
+int LevelCommands::Solve(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                         std::ostream& err) {
+    bool bad = false;
+    auto onError = [&](const std::string& message) {
+        err << "error: " << message << "\n";
+        bad = true;
+    };
+    PuzzleSolver solver;
+    for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
+        const auto result = solver.Solve(puzzle);
+        switch (result.outcome) {
+            case PuzzleSolver::Outcome::Unique:
+                out << LevelFormat::ToGridLine(result.solution, puzzle.Size()) << "\n";
+                break;
+            case PuzzleSolver::Outcome::NoSolution:
+                out << "no solution\n";
+                break;
+            case PuzzleSolver::Outcome::Multiple:
+                out << "multiple solutions\n";
+                break;
+        }
+    }
+    return bad ? 1 : 0;
+}
+
+int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
+                         std::ostream& err) {
+    bool bad = false;
+    auto onError = [&](const std::string& message) {
+        err << "error: " << message << "\n";
+        bad = true;
+    };
+    PuzzleSolver solver;
+    for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
+        const auto result = solver.Solve(puzzle);
+        if (result.outcome != PuzzleSolver::Outcome::Unique) {
+            onError(
+                puzzle.source + ": " +
+                (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions" : "no solution") +
+                ", cannot be graded");
+            continue;
+        }
+        const auto all = solver.Grade(puzzle, result.solution, {}, {});
+        std::string fits;
+        for (const auto& d : Difficulty::All()) {
+            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted) continue;
+            fits += (fits.empty() ? "" : ",") + std::to_string(d.index);
+        }
+        out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << SummaryText(all.summary)
+            << " fits=" << (fits.empty() ? "-" : fits) << "\n";
+    }
+    return bad ? 1 : 0;
+}
+
+int LevelCommands::Check(const std::vector<std::string>& paths, const CheckOptions& options, std::istream& in,
+                         std::ostream& out, std::ostream& err) {
+    int errors = 0;
+    auto onError = [&](const std::string& message) {
+        err << "error: " << message << "\n";
+        ++errors;
+    };
+    PuzzleSolver solver;
+    const auto puzzles = PuzzleInput::Read(paths, in, onError, true);
+    for (const auto& puzzle : puzzles) {
+        if (const std::string problem = GridProblem(puzzle); !problem.empty()) {
+            onError(puzzle.source + ": " + problem);
+            continue;
+        }
+        const auto result = solver.Solve(puzzle);
+        if (result.outcome == PuzzleSolver::Outcome::Multiple) {
+            onError(puzzle.source + ": the clues allow more than one solution");
+            continue;
+        }
+        if (result.outcome == PuzzleSolver::Outcome::NoSolution || result.solution != puzzle.solution) {
+            onError(puzzle.source + ": the clues do not lead to the file's solution");
+            continue;
+        }
+        if (options.difficulty) {
+            const Difficulty& d = Difficulty::Get(*options.difficulty);
+            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted)
+                onError(puzzle.source + ": does not meet the strategy rules of difficulty " +
+                        std::to_string(d.index));
+        }
+    }
+    out << "checked " << puzzles.size() << " level files, " << errors << " errors\n";
+    return errors == 0 ? 0 : 1;
+}
+
+}  // namespace LevelTool

@@ -1,0 +1,67 @@
+#include "leveltool/PuzzleSolver.h"
+
+namespace LevelTool {
+
+using SudokuBoardCreator::SudokuCreatorAction;
+
+PuzzleSolver::PuzzleSolver() : job(std::make_unique<SudokuCreatorAction>()) {
+    // A fixed seed: the answer never depends on it, and reruns print the same grading.
+    job->Seed = 1;
+    job->Begin();
+}
+
+bool PuzzleSolver::Load(const LevelPuzzle& puzzle) {
+    job->BoxRows = puzzle.boxRows;
+    job->BoxCols = puzzle.boxCols;
+    job->Init();
+    auto& board = job->ActionBoard();
+    const int n = puzzle.Size();
+    for (int i = 0; i < n * n; ++i) {
+        const int v = puzzle.clues[i];
+        if (v < 0) continue;
+        // A clue its peers already rule out means two equal clues share a unit.
+        if (!(board.CellAt(i).possibleNumbers & (1u << v))) return false;
+        board.SetNumberAt(i, v);
+    }
+    return true;
+}
+
+PuzzleSolver::Result PuzzleSolver::Solve(const LevelPuzzle& puzzle) {
+    Result result;
+    if (!Load(puzzle)) return result;
+    switch (job->SolveBoard(false, true)) {
+        case SudokuCreatorAction::SolveBoardResult::Fail:
+            return result;
+        case SudokuCreatorAction::SolveBoardResult::FailAll:
+            result.outcome = Outcome::Multiple;
+            return result;
+        case SudokuCreatorAction::SolveBoardResult::Success:
+            break;
+    }
+    job->SolveBoard(false, false);
+    auto& board = job->ActionBoard();
+    result.outcome = Outcome::Unique;
+    for (int i = 0; i < board.CellCount(); ++i) result.solution.push_back(board.CellAt(i).number);
+    job->ActionBoard().ClearUndo();
+    return result;
+}
+
+PuzzleSolver::Grading PuzzleSolver::Grade(
+    const LevelPuzzle& puzzle, const std::vector<int>& solution,
+    const std::array<bool, SudokuBoardCreator::GraderStrategy::COUNT>& required,
+    const std::array<bool, SudokuBoardCreator::GraderStrategy::COUNT>& rejected) {
+    Grading grading;
+    if (!Load(puzzle)) return grading;
+    auto& board = job->ActionBoard();
+    const int n = puzzle.Size();
+    board.solvedState.assign(n, std::vector<int>(n));
+    for (int i = 0; i < n * n; ++i) board.solvedState[i / n][i % n] = solution.at(i);
+    board.SetUnSolvedState();
+    job->RequiredStrategies.assign(required.begin(), required.end());
+    job->RejectedStrategies.assign(rejected.begin(), rejected.end());
+    grading.accepted = job->Grade();
+    grading.summary = job->Summary();
+    return grading;
+}
+
+}  // namespace LevelTool
