@@ -12,6 +12,7 @@
 #include "app/PlayAssembly.h"
 #include "app/ScriptParser.h"
 #include "app/SharedDataAssembly.h"
+#include "app/StateProviders.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Logger.h"
@@ -25,8 +26,10 @@
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/ui/UiRoot.h"
+#include "play/PlaySharedAssets.h"
 #include "shared/SharedAssetFactory.h"
 #include "shared/SharedAssetLibrary.h"
+#include "ui/UiSharedAssets.h"
 
 namespace app {
 
@@ -152,7 +155,9 @@ void GameApp::RegisterAssetTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    [[maybe_unused]] auto& factory = SharedAssetFactory::Instance();
+    auto& factory = SharedAssetFactory::Instance();
+    UiSharedAssets::Register(factory);
+    PlaySharedAssets::Register(factory);
 }
 
 bool GameApp::CreateBackend() {
@@ -180,6 +185,7 @@ void GameApp::BuildScene() {
     context = std::make_unique<GameContext>(
         GameContext{*scene, *canvas, *backend, options, state, playRequests, scriptTargets});
 
+    StateProviders::Install(*context);
     // Shared data first: every later piece looks its assets up when created.
     SharedDataAssembly::Build(*context);
     FrontEndAssembly::Build(*context);
