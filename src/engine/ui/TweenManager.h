@@ -33,6 +33,8 @@ public:
     static void KillTarget(const SceneObject& target, bool complete = false);
     static bool IsTweening(const SceneObject& target);
     static std::size_t ActiveCount();
+    // Forgets every tween without callbacks (the scene that ran them is gone).
+    static void Clear();
 
     // Sequences: a child stops running on its own and runs inside the parent.
     static void Adopt(TweenId parent, TweenId child, float at);

@@ -119,8 +119,6 @@ private:
     bool TakesHits(const Node& node) const;
     bool IsAlive(SceneObject* object) const;
     PointerEventData MakeEvent(Vec2 position, int pointerId) const;
-    SceneObject* DragHandlerFor(SceneObject* start) const;
-    void BeginDragIfNeeded(PointerEventData& event);
     void ResetPress();
 
     CanvasMapping mapping;
@@ -135,6 +133,7 @@ private:
     // The one pointer the canvas follows (multi-touch is off).
     std::optional<int> activePointer;
     SceneObject* pressTarget = nullptr;
+    SceneObject* upTarget = nullptr;
     SceneObject* clickTarget = nullptr;
     SceneObject* dragTarget = nullptr;
     bool dragging = false;

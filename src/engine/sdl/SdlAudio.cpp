@@ -1,0 +1,38 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include "engine/core/Logger.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+SdlAudio::SdlAudio(Resources& resources) : assets(resources) {
+    open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open) Logger::Warning("[Audio] no sound device: ", Mix_GetError());
+}
+
+SdlAudio::~SdlAudio() {
+    for (auto& [name, chunk] : clips)
+        if (chunk) Mix_FreeChunk(chunk);
+    if (open) Mix_CloseAudio();
+}
+
+Mix_Chunk* SdlAudio::Clip(const std::string& name) {
+    if (auto found = clips.find(name); found != clips.end()) return found->second;
+    Mix_Chunk* chunk = nullptr;
+    for (const char* extension : {".ogg", ".wav"}) {
+        const auto file = assets.Resolve("Sounds/" + name + extension);
+        if (!file) continue;
+        chunk = Mix_LoadWAV(file->string().c_str());
+        if (chunk) break;
+    }
+    if (!chunk && missing.insert(name).second) Logger::Warning("[Audio] clip ", name, " not found");
+    clips[name] = chunk;
+    return chunk;
+}
+
+void SdlAudio::PlayClip(const std::string& name) {
+    if (!open || muted || name.empty()) return;
+    if (Mix_Chunk* chunk = Clip(name)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+}  // namespace engine
