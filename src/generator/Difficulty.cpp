@@ -29,26 +29,31 @@ Difficulty Make(int index, std::string_view name, int clues, std::initializer_li
 }  // namespace
 
 const std::array<Difficulty, Difficulty::COUNT>& Difficulty::All() {
-    // Each step adds one family of techniques a person has to learn, and takes clues away.
+    // The grader tries its strategies in index order and a required one counts only once
+    // every allowed strategy before it is stuck. So each difficulty allows exactly the
+    // strategies of the one before plus the next ones in that order, and requires those new
+    // ones: a puzzle of difficulty k + 1 is stuck, at some point, with everything that
+    // difficulty k allows, and is therefore never solvable at the level below.
     static const std::array<Difficulty, COUNT> all = {
-        // Naked and hidden singles only, many clues.
+        // Naked singles only, many clues.
         Make(0, "Beginner", 40, {},
-             {S::NakedPairs, S::NakedTriples, S::HiddenPairs, S::HiddenTriples, S::NakedQuads, S::HiddenQuads,
-              S::PointingPairs, S::BoxLineReductions, S::RandomPlacements}),
-        // Singles only, but fewer clues and at least one hidden single to find.
+             {S::HiddenSingles, S::NakedPairs, S::NakedTriples, S::HiddenPairs, S::HiddenTriples,
+              S::NakedQuads, S::HiddenQuads, S::PointingPairs, S::BoxLineReductions, S::RandomPlacements}),
+        // At least one hidden single to find.
         Make(1, "Easy", 32, {S::HiddenSingles},
              {S::NakedPairs, S::NakedTriples, S::HiddenPairs, S::HiddenTriples, S::NakedQuads, S::HiddenQuads,
               S::PointingPairs, S::BoxLineReductions, S::RandomPlacements}),
-        // Locked candidates: pointing pairs or box-line reductions are needed.
-        Make(2, "Medium", 28, {S::PointingPairs, S::BoxLineReductions},
-             {S::NakedPairs, S::NakedTriples, S::HiddenPairs, S::HiddenTriples, S::NakedQuads, S::HiddenQuads,
-              S::RandomPlacements}),
-        // Pairs and triples of candidates.
-        Make(3, "Hard", 26, {S::NakedPairs, S::NakedTriples, S::HiddenPairs},
-             {S::HiddenTriples, S::NakedQuads, S::HiddenQuads, S::RandomPlacements}),
-        // Hidden triples and quads: the whole toolbox of the grader, still no guessing.
-        Make(4, "Expert", 24, {S::HiddenTriples, S::NakedQuads, S::HiddenQuads}, {S::RandomPlacements}),
-        // Beyond every strategy of the grader: needs trial or advanced chains.
+        // Naked pairs or triples.
+        Make(2, "Medium", 28, {S::NakedPairs, S::NakedTriples},
+             {S::HiddenPairs, S::HiddenTriples, S::NakedQuads, S::HiddenQuads, S::PointingPairs,
+              S::BoxLineReductions, S::RandomPlacements}),
+        // Hidden pairs or triples; the daily and explore difficulty.
+        Make(3, "Hard", 26, {S::HiddenPairs, S::HiddenTriples},
+             {S::NakedQuads, S::HiddenQuads, S::PointingPairs, S::BoxLineReductions, S::RandomPlacements}),
+        // Quads or locked candidates once every pair and triple is stuck; still no guessing.
+        Make(4, "Expert", 24, {S::NakedQuads, S::HiddenQuads, S::PointingPairs, S::BoxLineReductions},
+             {S::RandomPlacements}),
+        // Beyond every strategy of the grader: trial or advanced chains.
         Make(5, "Extreme", 22, {S::RandomPlacements}, {}),
     };
     return all;

@@ -1,24 +1,18 @@
 #include "SimpleSolver.h"
 
-bool SimpleSolver::Allowed(const std::vector<int>& grid, int cell, int number) {
-    const int row = cell / 9, col = cell % 9;
-    const int boxRow = row / 3 * 3, boxCol = col / 3 * 3;
-    for (int k = 0; k < 9; ++k) {
-        if (grid[row * 9 + k] == number || grid[k * 9 + col] == number) return false;
-        if (grid[(boxRow + k / 3) * 9 + boxCol + k % 3] == number) return false;
-    }
-    return true;
-}
-
-void SimpleSolver::Search(std::vector<int>& grid, int limit, int& found, std::vector<int>* solution) {
+void SimpleSolver::Search(std::vector<int>& grid, Used& used, int limit, int& found,
+                          std::vector<int>* solution) {
     int best = -1, bestCount = 10;
+    unsigned bestFree = 0;
     for (int cell = 0; cell < 81 && bestCount > 0; ++cell) {
         if (grid[cell] >= 0) continue;
+        const unsigned taken = used.row[cell / 9] | used.col[cell % 9] | used.box[Box(cell)];
         int count = 0;
-        for (int n = 0; n < 9; ++n) count += Allowed(grid, cell, n);
+        for (int n = 0; n < 9; ++n) count += !(taken >> n & 1);
         if (count < bestCount) {
             best = cell;
             bestCount = count;
+            bestFree = ~taken & 0x1FF;
         }
     }
     if (best < 0) {
@@ -26,24 +20,33 @@ void SimpleSolver::Search(std::vector<int>& grid, int limit, int& found, std::ve
         return;
     }
     for (int n = 0; n < 9 && found < limit; ++n) {
-        if (!Allowed(grid, best, n)) continue;
+        if (!(bestFree >> n & 1)) continue;
+        const unsigned bit = 1u << n;
         grid[best] = n;
-        Search(grid, limit, found, solution);
+        used.row[best / 9] |= bit;
+        used.col[best % 9] |= bit;
+        used.box[Box(best)] |= bit;
+        Search(grid, used, limit, found, solution);
+        used.row[best / 9] &= ~bit;
+        used.col[best % 9] &= ~bit;
+        used.box[Box(best)] &= ~bit;
         grid[best] = -1;
     }
 }
 
 int SimpleSolver::CountSolutions(std::vector<int> grid, int limit, std::vector<int>* solution) {
-    // Clues that already clash have no solution.
+    Used used;
     for (int cell = 0; cell < 81; ++cell) {
         const int n = grid[cell];
         if (n < 0) continue;
-        grid[cell] = -1;
-        const bool ok = Allowed(grid, cell, n);
-        grid[cell] = n;
-        if (!ok) return 0;
+        const unsigned bit = 1u << n;
+        // Clues that already clash have no solution.
+        if ((used.row[cell / 9] | used.col[cell % 9] | used.box[Box(cell)]) & bit) return 0;
+        used.row[cell / 9] |= bit;
+        used.col[cell % 9] |= bit;
+        used.box[Box(cell)] |= bit;
     }
     int found = 0;
-    Search(grid, limit, found, solution);
+    Search(grid, used, limit, found, solution);
     return found;
 }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Regenerates the shipped level catalogue: 500 levels per difficulty with fixed seeds, so
+# the same build always writes the same files. Usage: make-catalogue.sh [leveltool] [count]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tool=${1:-"$root/build/leveltool"}
+count=${2:-500}
+names=(Beginner Easy Medium Hard Expert Extreme)
+for d in 0 1 2 3 4 5; do
+  out="$root/assets/Levels/${names[$d]}"
+  rm -rf "$out"
+  "$tool" generate --difficulty "$d" --count "$count" --seed $(((d + 1) * 1000000)) --out "$out"
+  "$tool" check --difficulty "$d" "$out"
+done
