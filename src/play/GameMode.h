@@ -1,0 +1,98 @@
+#pragma once
+// Base of the play modes. A play mode decides where a game's level comes
+// from, how many mistakes it allows, under which key it is kept for resuming,
+// what its info line says and what happens after it ends. Every game follows
+// one road: PlayGame -> moves -> saves on pause -> FinishGame -> Reset.
+#include <any>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "play/GameModeName.h"
+#include "play/PlayPayload.h"
+#include "play/StatisticsName.h"
+#include "util/SceneEventData.h"
+#include "util/SceneEventParamData.h"
+
+class BoolVariable;
+class CountMistake;
+class GameModeFactory;
+class IUpdateStatistics;
+class IntVariableSO;
+class SudokuGameModeFactory;
+class SudokuLevelDataSO;
+class SudokuLevelsContainer;
+
+class GameMode : public engine::Component {
+public:
+    // Plays the opening animation and calls `finished` when it ends; without
+    // one the game opens at once.
+    using StartGameAnimation = std::function<void(std::function<void()> finished)>;
+
+    // Configuration, set when the scene is built.
+    GameModeName gameMode = GameModeName::NONE;
+    SudokuLevelsContainer* sudokuLevelsContainer = nullptr;
+    GameModeFactory* gameModeFactory = nullptr;              // found in the scene when not set
+    SudokuGameModeFactory* sudokuGameModeFactory = nullptr;  // found in the scene when not set
+    StartGameAnimation startGameAnimation;
+    CountMistake* countMistake = nullptr;
+    SceneEventParamData onLoadContentModeImmediatelyExtended;      // argument: the PlayPayload
+    SceneEventParamData onLoadContentModeFinishAnimationExtended;  // argument: the PlayPayload
+    SceneEventData onResetExtended;
+    SceneEventData onWinGameExtended;
+    SceneEventData onLoseGameExtended;
+    SceneEventData onBackHomeToResultPopupExtended;
+
+    // Runtime.
+    IUpdateStatistics* updateStatistics = nullptr;
+    SudokuModeName sudokuModeName = SudokuModeName::Normal;
+    BoolVariable* prevClickedAnimationPlaying = nullptr;
+    int difficultIndex = 0;
+    SudokuLevelDataSO* currentLevelData = nullptr;
+    IntVariableSO* currentModeIndexPlaying = nullptr;
+
+    // What the rule variant follows.
+    engine::Event<> onReplayGame;
+    engine::Event<> onReset;
+    engine::Event<bool> onFinishGame;
+    engine::Event<> onSaveData;
+
+    // "" keeps no resume record.
+    virtual std::string LevelResumeKeyPrefix() const { return ""; }
+    virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
+    // e.g. "Normal_Normal_2".
+    virtual std::string KeyStatistics() const;
+    virtual void Reset();
+    // The payload is a PlayPayload or its BoxedValues form.
+    virtual void PlayGame(const std::any& payload);
+    virtual void SaveData() { onSaveData.Raise(); }
+    virtual void FinishGame(bool winGame);
+    // False (logged by the catalogue) when no level could be drawn.
+    virtual bool NewGame(int diffcultIndex);
+    virtual void ResumeGame() {}
+    virtual void LoadContentModeImmediately(const std::any& payload);
+    virtual void LoadContentModeFinishAnimation(const std::any& payload);
+    virtual void LoadComponents();
+
+    void PlayGame(const PlayPayload& payload) { PlayGame(std::any(payload)); }
+    CountMistake* GetCountMistake() const { return countMistake; }
+    GameModeName GetGameModeName() const { return gameMode; }
+    void SetUpdateStatistics(IUpdateStatistics* statistics) { updateStatistics = statistics; }
+    void BackHomeToResultPopup() { onBackHomeToResultPopupExtended.Invoke(); }
+    void ReplayGame();
+    // Whether a game of this mode is between PlayGame and its end.
+    bool IsPlaying() const { return playing; }
+
+    void Awake() override;
+
+protected:
+    void UpdateStatistics(StatisticsName name, float amount);
+    // Stores "" under the resume key, so a finished game cannot be resumed.
+    void ClearResumeRecord();
+    // A resumed game needs a stored board; a new one needs a level.
+    bool PrepareRecord(const PlayPayload& payload);
+
+private:
+    bool playing = false;
+};

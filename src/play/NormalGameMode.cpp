@@ -1,0 +1,128 @@
+#include "play/NormalGameMode.h"
+
+#include "engine/core/Logger.h"
+#include "puzzle/ClassicModeDifficultDataContainerSO.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/GameEventObjectDataTypeSO.h"
+#include "shared/IntVariableSaveAndLoadData.h"
+#include "shared/ResourcesPathGame.h"
+#include "shared/SaveAndLoadData.h"
+#include "shared/SearchDataFromResourcesFolder.h"
+#include "util/StringUtility.h"
+
+NormalGameMode::~NormalGameMode() = default;
+
+void NormalGameMode::LoadComponents() {
+    GameMode::LoadComponents();
+    totalMistakesNumber = SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(
+        ResourcesPathGame::MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA);
+    if (!evtPlayNewGame)
+        evtPlayNewGame = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_NORMAL_GAME);
+    if (!searchDiffcultName)
+        searchDiffcultName =
+            SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(DIFFICULT_DATA_CONTAINER);
+}
+
+void NormalGameMode::Start() {
+    StartRoutine(FirstFrame());
+}
+
+engine::Routine NormalGameMode::FirstFrame() {
+    co_await engine::WaitSeconds{DELAY_FIRST_FRAME};
+    if (evtPlayNewGame) {
+        evtPlayNewGame->Disable();
+        evtPlayNewGame->Subscribe({this, &NormalGameMode::OnPlayRequest});
+    }
+    isLevelResume = LoadLevelResume();
+    ResumeInfoDisplay(*sudokuLevelPlayLast);
+    SetResumeButtonVisible(sudokuLevelPlayLast->gridSize != 0);
+}
+
+void NormalGameMode::OnDestroy() {
+    if (evtPlayNewGame) evtPlayNewGame->Unsubscribe({this, &NormalGameMode::OnPlayRequest});
+}
+
+std::string NormalGameMode::DifficultyName(int difficulty) const {
+    auto* data = searchDiffcultName ? searchDiffcultName->Search(difficulty) : nullptr;
+    return data ? data->LocalizedName() : std::string();
+}
+
+std::string NormalGameMode::GameModeInfo() const {
+    return currentLevelData ? DifficultyName(currentLevelData->Current().difficultIndex) : std::string();
+}
+
+int NormalGameMode::GetTotalMistakes(int diffcultIndex) const {
+    if (diffcultIndex == 0) return 1;
+    return totalMistakesNumber ? totalMistakesNumber->GetValue() : 3;
+}
+
+bool NormalGameMode::NewGame(int diffcultIndex) {
+    if (!GameMode::NewGame(diffcultIndex)) return false;
+    if (!currentLevelData) return false;
+    auto& record = currentLevelData->Current();
+    // A replay (-1) keeps the limit of the level it replays.
+    record.totalMistakes = GetTotalMistakes(diffcultIndex < 0 ? record.difficultIndex : diffcultIndex);
+    return true;
+}
+
+void NormalGameMode::ResumeGame() {
+    if (currentLevelData) currentLevelData->SetValue(sudokuLevelPlayLast);
+}
+
+void NormalGameMode::SaveData() {
+    // After the end of a game nothing is written: a finished game must not come back.
+    if (IsPlaying() && currentLevelData && currentLevelData->Current().HasGame())
+        SaveAndLoadData::SaveString(LevelResumeKeyPrefix(), currentLevelData->Current().ToJson());
+    GameMode::SaveData();
+}
+
+void NormalGameMode::Reset() {
+    GameMode::Reset();
+    isLevelResume = LoadLevelResume();
+    if (currentLevelData) sudokuLevelPlayLast = currentLevelData->GetValue();
+    SetResumeButtonVisible(sudokuLevelPlayLast->gridSize != 0);
+    ResumeInfoDisplay(*sudokuLevelPlayLast);
+}
+
+void NormalGameMode::FinishGame(bool winGame) {
+    GameMode::FinishGame(winGame);
+    // The finished record stays the current one for the result screens; the
+    // mode only forgets it, so nothing can resume it.
+    auto forgotten = std::make_shared<SudokuLevelData>();
+    forgotten->difficultIndex = sudokuLevelPlayLast->difficultIndex;
+    sudokuLevelPlayLast = forgotten;
+    isLevelResume = false;
+    SetResumeButtonVisible(false);
+}
+
+bool NormalGameMode::LoadLevelResume() {
+    const std::string text = SaveAndLoadData::GetString(LevelResumeKeyPrefix(), "");
+    if (text.empty()) {
+        sudokuLevelPlayLast = std::make_shared<SudokuLevelData>();
+        return false;
+    }
+    auto stored = std::make_shared<SudokuLevelData>();
+    if (!SudokuLevelData::FromJson(text, *stored, LevelResumeKeyPrefix())) {
+        // The damaged text stays in the store until the next game overwrites it.
+        sudokuLevelPlayLast = std::make_shared<SudokuLevelData>();
+        return false;
+    }
+    sudokuLevelPlayLast = stored;
+    return sudokuLevelPlayLast->gridSize != 0;
+}
+
+void NormalGameMode::ResumeInfoDisplay(const SudokuLevelData& record) {
+    resumeInfoDisplayOnMainMenu =
+        StringUtility::CreateStringWithParams(StringUtility::ConvertToMinuteSecond(record.playedTime), " - ",
+                                              DifficultyName(record.difficultIndex));
+    onResumeInfoChanged.Invoke(resumeInfoDisplayOnMainMenu);
+}
+
+void NormalGameMode::OnPlayResumeGame() {
+    PlayGame(PlayPayload{isLevelResume, sudokuLevelPlayLast->difficultIndex, sudokuModeName});
+}
+
+void NormalGameMode::SetResumeButtonVisible(bool visible) {
+    resumeButtonVisible = visible;
+    onResumeButtonVisible.Invoke(visible);
+}

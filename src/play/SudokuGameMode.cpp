@@ -1,0 +1,67 @@
+#include "play/SudokuGameMode.h"
+
+#include "engine/core/Scene.h"
+#include "play/GameMode.h"
+#include "play/SudokuGameModeFactory.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/ResourcesPathGame.h"
+#include "shared/SearchDataFromResourcesFolder.h"
+
+SudokuGameMode::~SudokuGameMode() = default;
+
+std::string SudokuGameMode::KeyPrefixLevelData() const {
+    const GameModeName mode = gameMode ? gameMode->gameMode : GameModeName::NONE;
+    return std::string(GameModeNameText(mode)) + "_" + SudokuModeNameText(sudokuModeName);
+}
+
+void SudokuGameMode::SetGridCells(const CellGrid& cells) {
+    gridCells = cells;
+    cols = static_cast<int>(cells.size());
+    rows = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    gridSize = rows;
+}
+
+void SudokuGameMode::Reset() {
+    SaveData();
+    isReplayGame = false;
+    UnsubscribeFromGameMode();
+    onReset.Invoke();
+}
+
+void SudokuGameMode::LoadComponents() {
+    currentLevelData =
+        SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+}
+
+void SudokuGameMode::SetGameMode(GameMode* mode) {
+    UnsubscribeFromGameMode();
+    gameMode = mode;
+    SubscribeToGameMode();
+}
+
+void SudokuGameMode::Start() {
+    LoadComponents();
+    if (!sudokuGameModeFactory) sudokuGameModeFactory = GetScene().FindComponent<SudokuGameModeFactory>(true);
+    if (sudokuGameModeFactory) sudokuGameModeFactory->RegisterElement(sudokuModeName, this);
+}
+
+void SudokuGameMode::OnDestroy() {
+    UnsubscribeFromGameMode();
+    if (sudokuGameModeFactory) sudokuGameModeFactory->UnregisterElement(this);
+}
+
+void SudokuGameMode::SubscribeToGameMode() {
+    if (!gameMode) return;
+    gameMode->onReset.Subscribe({this, &SudokuGameMode::Reset});
+    gameMode->onReplayGame.Subscribe({this, &SudokuGameMode::ReplayGame});
+    gameMode->onFinishGame.Subscribe({this, &SudokuGameMode::FinishGame});
+    gameMode->onSaveData.Subscribe({this, &SudokuGameMode::SaveData});
+}
+
+void SudokuGameMode::UnsubscribeFromGameMode() {
+    if (!gameMode) return;
+    gameMode->onReset.Unsubscribe({this, &SudokuGameMode::Reset});
+    gameMode->onReplayGame.Unsubscribe({this, &SudokuGameMode::ReplayGame});
+    gameMode->onFinishGame.Unsubscribe({this, &SudokuGameMode::FinishGame});
+    gameMode->onSaveData.Unsubscribe({this, &SudokuGameMode::SaveData});
+}

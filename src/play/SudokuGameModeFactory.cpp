@@ -1,0 +1,36 @@
+#include "play/SudokuGameModeFactory.h"
+
+#include "engine/core/Logger.h"
+#include "play/SudokuGameMode.h"
+
+void SudokuGameModeFactory::RegisterElement(SudokuModeName key, SudokuGameMode* element) {
+    if (!element) return;
+    if (sudokuGameModeContainer.contains(key)) {
+        engine::Logger::Error("Sudoku  Mode Is Exist : ", SudokuModeNameText(key));
+        return;
+    }
+    sudokuGameModeContainer.emplace(key, element);
+}
+
+void SudokuGameModeFactory::UnregisterElement(SudokuGameMode* element) {
+    std::erase_if(sudokuGameModeContainer, [&](const auto& entry) { return entry.second == element; });
+    if (currentSudokuGameMode == element) currentSudokuGameMode = nullptr;
+}
+
+SudokuGameMode* SudokuGameModeFactory::SearchElement(SudokuModeName key) const {
+    auto found = sudokuGameModeContainer.find(key);
+    if (found == sudokuGameModeContainer.end()) {
+        engine::Logger::Error("Sudoku Game Mode Name Not Found ", SudokuModeNameText(key));
+        return nullptr;
+    }
+    return found->second;
+}
+
+void SudokuGameModeFactory::PlayGame(SudokuModeName key, GameMode* gameMode) {
+    currentSudokuGameMode = SearchElement(key);
+    if (currentSudokuGameMode) currentSudokuGameMode->SetGameMode(gameMode);
+}
+
+void SudokuGameModeFactory::SetGridCells(const CellGrid& gridCells) {
+    if (currentSudokuGameMode) currentSudokuGameMode->SetGridCells(gridCells);
+}

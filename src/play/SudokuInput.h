@@ -1,0 +1,76 @@
+#pragma once
+// The number pad's logic: which digit presses reach the board, how many of
+// each digit are still missing, and the auto-remove-notes step. The buttons
+// themselves are views (INumberInput) taken from a pool.
+#include <any>
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "play/ICell.h"
+#include "play/INumberInput.h"
+#include "util/SceneEventParamData.h"
+
+class PoolsSceneBehaviour;
+class BoolVariable;
+class BoolVariableSaveAndLoadData;
+class GameEventBoolDataTypeSO;
+class GameEventIntDataTypeSO;
+class SudokuLevelDataSO;
+
+class SudokuInput : public engine::Component {
+public:
+    static constexpr float DELAY_VISIBLE_BUTTONS = 0.3f;
+    static constexpr float DELAY_LAYOUT_OFF = 0.5f;
+    static constexpr float DELAY_SETTLE = 0.02f;
+
+    bool displayLogger = false;
+    PoolsSceneBehaviour* numberButtonsPool = nullptr;
+    // Switched off once the buttons have their places; null when the pad has none.
+    engine::Component* layoutGroup = nullptr;
+    SceneEventParamData onPointerDownExtended;  // argument: INumberInput*
+    SceneEventParamData onPointerUpExtended;    // argument: INumberInput*
+    std::map<int, INumberInput*> numberInputCollection;
+    std::map<int, std::vector<ICell*>> cellsOutputSameNumber;
+    int rowSelected = -1;
+    int colSelected = -1;
+    int gridSize = 0;
+    BoolVariable* enabledCellNote = nullptr;
+    BoolVariable* prevClickedAnimationPlaying = nullptr;
+    BoolVariableSaveAndLoadData* isPreventMistakeNoteSetting = nullptr;
+    BoolVariableSaveAndLoadData* enabledAutoRemoveNotes = nullptr;
+    GameEventIntDataTypeSO* evtThemeIndexChange = nullptr;
+    GameEventBoolDataTypeSO* evtNoteCellEnabled = nullptr;
+    SudokuLevelDataSO* currentLevelData = nullptr;
+    CellGrid gridCells;
+    // The board listens here and carries out the move.
+    engine::Event<int> FillNumberAction;
+    engine::Event<int, bool> onVisibleNumberButton;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Bound to the board's grid hook (the CellGrid).
+    void GetGridCellsOutput(const std::any& cells);
+    void LoadContent();
+    void Reset();
+    // Bound to the selection: BoxedValues [row, col, ICell*].
+    void OnCellSelected(const std::any& param);
+    void SelectCell(int row, int col);
+    void OnVisibleNumbersButton();
+    void VisibleNumbersButtonRemain(int digit);
+    void UpdateNumButtonTheme(int currentThemeIndex);
+    void OnPointerDown(INumberInput* button);
+    void OnPointerUp(INumberInput* button);
+    // A digit press: refused without a selection, out of range or on a clue or hint cell.
+    void FillNumber(int number);
+    // With the setting on and a right (not wrong) number on the cell: removes
+    // the digit from the notes of the empty cells of its row, column and box,
+    // in the record and in their views. Bound to the board's correct-number hook.
+    void RemoveNotesAroundPlacedNumber(int row, int col);
+    void OnFillNumberCorrect(const std::any& param);
+
+private:
+    bool InputBlocked() const;
+};
