@@ -1,0 +1,100 @@
+#pragma once
+// The board: a pool of cell views, the grid built for the level in play, and
+// the move handlers on the selected cell (place, note, erase, undo, hint).
+// Every handler changes the level record and the cell view together, so both
+// always hold the same numbers and notes.
+#include <vector>
+
+#include "board/GridCells.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "shared/ISaveAndLoadData.h"
+#include "shared/IVariable.h"
+#include "util/SceneEventData.h"
+#include "util/SceneEventParamData.h"
+
+namespace engine {
+class SceneObject;
+}
+class BoardGridBuilder;
+class ICell;
+class IRuleVariantDispatcher;
+class PoolsSceneBehaviour;
+class SudokuLevelData;
+class SudokuLevelDataSO;
+class SudokuOutputCellsSelected;
+class SudokuOutputFillNumberNote;
+
+class SudokuOutput : public engine::Component {
+public:
+    static constexpr int AMOUNT_POOL_CELL = 81;
+
+    bool displayLogger = false;
+    float delayedHideAllCells = 0.4f;
+    PoolsSceneBehaviour* cellOutputPool = nullptr;
+    PoolsSceneBehaviour* cellOutputNotePool = nullptr;
+    PoolsSceneBehaviour* effectHintPool = nullptr;
+    BoardGridBuilder* gridRegister = nullptr;
+    IRuleVariantDispatcher* sudokuGameModeFactory = nullptr;
+    // Where the cell views live; the grid builder's placeholders share its space.
+    engine::SceneObject* cellsParent = nullptr;
+
+    SceneEventParamData onGetGridCells;       // GridCells
+    SceneEventParamData onFillNumberCorrect;  // BoxedValues{ICell*, bool completed}
+    SceneEventData onFillNumberWrong;
+    SceneEventData onUndoClickedExtended;
+    SceneEventData onEraserClickedExtended;
+    SceneEventData onResetExtended;
+    SceneEventData onCellSelectedNull;
+    SceneEventData onUsedHintSuccess;
+    SceneEventData onUsedHintFailed;
+
+    int gridSize = 0;
+    int rows = 0;
+    int cols = 0;
+    std::vector<ICell*> allCellsOutput;
+    std::vector<ICell*> cellsOutputPlaying;
+    GridCells gridCells;
+    SudokuLevelDataSO* currentLevelData = nullptr;
+    IVariable<bool>* enabledCellNote = nullptr;
+    ISaveAndLoadData<bool>* enabledAutoRemoveNotes = nullptr;
+    // The number pad's digit notification (FillNumberAction).
+    engine::Event<int>* sudokuInput = nullptr;
+    SudokuOutputCellsSelected* sudokuCellsSelected = nullptr;
+    SudokuOutputFillNumberNote* sudokuOutputFillNumberNote = nullptr;
+    int countCellOutputPool = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void LoadContent();
+    void FillNumberToCell(int number);
+    void OnEraserClicked();
+    void OnUndoClicked();
+    void OnHintBooster();
+    void Reset();
+    void OnCellClicked(int row, int col);
+    ICell* GetCellSelected() const;
+
+    void FillNumberNoteDisable(int number, bool undo);
+    void CellLoadContent(int row, int col, float cellSize, engine::SceneObject& placeholder);
+    // Takes the cell views a game needs; the start routine does it after two waits.
+    void FillCellPool();
+    bool IsHintPlaying() const { return hintCell != nullptr; }
+
+private:
+    engine::Routine StartBoard();
+    void FindCompanions();
+    void SubscribeDigits();
+    ICell* TakeCellView();
+    void PlaceNumberOnCell(ICell* cell, int number, bool undo);
+    void AutoRemoveNotes(const ICell& cell, int number);
+    void FinishHint(ICell* cell, int correct);
+    void RestoreNotes(ICell* cell, const std::vector<int>& notes);
+    engine::Routine HideAllCellsLater();
+    SudokuLevelData* Record() const;
+
+    bool digitsSubscribed = false;
+    ICell* hintCell = nullptr;
+};

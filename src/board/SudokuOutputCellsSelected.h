@@ -1,0 +1,62 @@
+#pragma once
+// The selection of the board: the selected cell, the repaint of the whole
+// board around it (area and same digit, by the two highlight settings), the
+// same-digit search of the note check, and the waves of completed areas.
+#include <any>
+#include <vector>
+
+#include "board/CellsAreaType.h"
+#include "board/CellsAroundData.h"
+#include "board/GridCells.h"
+#include "engine/core/Component.h"
+#include "shared/ISaveAndLoadData.h"
+#include "util/ISearch.h"
+#include "util/SceneEventParamData.h"
+
+class ICell;
+class IRuleVariantDispatcher;
+class PoolsSceneBehaviour;
+class SudokuLevelDataSO;
+
+class SudokuOutputCellsSelected : public engine::Component, public ISearch<int, std::vector<ICell*>> {
+public:
+    using CellsAreaType = ::CellsAreaType;
+
+    bool displayLogger = false;
+    IRuleVariantDispatcher* sudokuGameModeFactory = nullptr;
+    PoolsSceneBehaviour* cellsAnimationPool = nullptr;
+    // [row, column, cell]; [-1, -1, nullptr] after a full reset.
+    SceneEventParamData onCellSelectedExtended;
+    int gridSize = 0;
+    int rows = 0;
+    int cols = 0;
+    int rowSelected = -1;
+    int colSelected = -1;
+    GridCells gridCells;
+    CellsAroundData* cellAroundData = nullptr;
+    SudokuLevelDataSO* currentLevelData = nullptr;
+    ISaveAndLoadData<bool>* enabledRegionHighlight = nullptr;
+    ISaveAndLoadData<bool>* enabledHighlightSameNumber = nullptr;
+    ICell* cellSelected = nullptr;
+
+    void Awake() override;
+
+    // Bound to the board's grid hook; the argument is a GridCells.
+    void LoadContent(const std::any& param);
+    void SetGrid(const GridCells& grid);
+    void CellClicked(int row, int col);
+    void HighlightSameNumberCellSelected(int number);
+    void ReturnDefaultAllCells();
+    void ReturnDefaultCellsSelected();
+    ICell* GetCellSelected() const { return cellSelected; }
+    std::vector<ICell*> Search(int number) override;
+    // Bound to the board's correct-number hook: [cell, completed].
+    void OnFillNumberCorrect(const std::any& param);
+    void SetCellsAreaColor(ICell* cell, int subColor, int mainColor);
+
+private:
+    void UpdateSelection();
+    void PaintAll(int colorType);
+    void PlayAreaWave(const std::vector<ICell*>& cells, ICell* cell);
+    CellsAroundData emptyArea;
+};
