@@ -331,6 +331,11 @@ engine::SceneObject* GameApp::FindObject(const std::string& path) {
     return scene->Find(path);
 }
 
+engine::Rect GameApp::CanvasRect() {
+    const auto size = canvas->CanvasSize();
+    return {0.0f, 0.0f, size.x, size.y};
+}
+
 engine::Rect GameApp::ReferenceRect(engine::SceneObject& object) {
     canvas->UpdateLayout();
     return canvas->WorldRect(object).value_or(engine::Rect{});

@@ -72,6 +72,7 @@ public:
 
     // ScriptHost: the game as the script runner sees it.
     engine::SceneObject* FindObject(const std::string& path) override;
+    engine::Rect CanvasRect() override;
     engine::Rect ReferenceRect(engine::SceneObject& object) override;
     engine::SceneObject* HitTest(engine::Vec2 point) override;
     bool ReactsToTap(engine::Vec2 point) override;

@@ -25,6 +25,8 @@ public:
     virtual ~ScriptHost() = default;
 
     virtual engine::SceneObject* FindObject(const std::string& path) = 0;
+    // The visible canvas in reference coordinates: where a finger can go.
+    virtual engine::Rect CanvasRect() = 0;
     // The object's rectangle on the reference canvas, after layout.
     virtual engine::Rect ReferenceRect(engine::SceneObject& object) = 0;
     // The object a pointer at this point would reach (top-down hit test with

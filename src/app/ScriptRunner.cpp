@@ -126,8 +126,9 @@ bool ScriptRunner::IsSameOrInside(const engine::SceneObject* hit, const engine::
 std::string ScriptRunner::TapObject(engine::SceneObject* object, const std::string& what, ScriptHost& host) {
     if (!object->ActiveInHierarchy()) return what + " is not active";
     const auto centre = host.ReferenceRect(*object).Center();
-    auto* hit = host.HitTest(centre);
     const auto where = fmt::format("({:.0f}, {:.0f})", centre.x, centre.y);
+    if (!host.CanvasRect().Contains(centre)) return what + " has its centre off the screen at " + where;
+    auto* hit = host.HitTest(centre);
     if (!hit) return what + " does not take taps at its centre " + where;
     if (!IsSameOrInside(hit, object)) return what + " is covered by '" + hit->Path() + "' at " + where;
     if (!host.ReactsToTap(centre)) return what + " does not react to a tap";
