@@ -8,10 +8,10 @@
 namespace engine {
 
 Sequence::Sequence(SceneObject* target) {
-    TweenSpec spec;
-    spec.ease = Ease::Linear;
-    spec.target = target;
-    handle = TweenManager::Create(std::move(spec));
+    TweenSetup setup;
+    setup.ease = Ease::Linear;
+    setup.target = target;
+    handle = TweenManager::Create(std::move(setup));
 }
 
 Sequence& Sequence::Append(Tween tween) {

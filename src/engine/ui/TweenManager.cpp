@@ -11,7 +11,7 @@ namespace engine {
 
 struct TweenManager::State {
     TweenId id = 0;
-    TweenSpec spec;
+    TweenSetup setup;
     std::function<void()> onComplete;
     std::function<void()> onKill;
     float elapsed = 0.0f;
@@ -21,7 +21,7 @@ struct TweenManager::State {
     float at = 0.0f;  // start inside the parent sequence
     std::vector<TweenId> children;
 
-    float End() const { return spec.delay + spec.duration; }
+    float End() const { return setup.delay + setup.duration; }
 };
 
 namespace {
@@ -90,18 +90,18 @@ void AdvanceChildren(TweenManager::State& state, float localTime, bool ending) {
 void Advance(TweenManager::State& state, float time) {
     if (state.finished) return;
     state.elapsed = time;
-    if (!state.started && time >= state.spec.delay) {
+    if (!state.started && time >= state.setup.delay) {
         state.started = true;
-        RunGuarded(state.spec.onStart, "start");
+        RunGuarded(state.setup.onStart, "start");
     }
     if (state.finished) return;
     if (state.started) {
-        if (state.spec.apply) {
+        if (state.setup.apply) {
             const float progress =
-                state.spec.duration > 0.0f ? (time - state.spec.delay) / state.spec.duration : 1.0f;
-            state.spec.apply(EaseValue(state.spec.ease, progress));
+                state.setup.duration > 0.0f ? (time - state.setup.delay) / state.setup.duration : 1.0f;
+            state.setup.apply(EaseValue(state.setup.ease, progress));
         }
-        if (!state.children.empty()) AdvanceChildren(state, time - state.spec.delay, time >= state.End());
+        if (!state.children.empty()) AdvanceChildren(state, time - state.setup.delay, time >= state.End());
     }
     if (time >= state.End()) Complete(state);
 }
@@ -138,14 +138,14 @@ TweenManager::State* TweenManager::Find(TweenId id) {
     return found == states.end() ? nullptr : found->second.get();
 }
 
-Tween TweenManager::Create(TweenSpec spec) {
+Tween TweenManager::Create(TweenSetup setup) {
     auto& reg = Reg();
     auto state = std::make_unique<State>();
     state->id = reg.nextId++;
-    state->spec = std::move(spec);
-    state->spec.duration = std::max(0.0f, state->spec.duration);
-    state->spec.delay = std::max(0.0f, state->spec.delay);
-    if (state->spec.target) EnsureLink(*state->spec.target);
+    state->setup = std::move(setup);
+    state->setup.duration = std::max(0.0f, state->setup.duration);
+    state->setup.delay = std::max(0.0f, state->setup.delay);
+    if (state->setup.target) EnsureLink(*state->setup.target);
     EnsureDriver();
     const TweenId id = state->id;
     reg.order.push_back(id);
@@ -177,20 +177,20 @@ void TweenManager::KillAll(bool complete) {
 void TweenManager::KillTarget(const SceneObject& target, bool complete) {
     const auto snapshot = Reg().order;
     for (TweenId id : snapshot)
-        if (State* state = Find(id); state && state->spec.target == &target)
+        if (State* state = Find(id); state && state->setup.target == &target)
             KillState(*state, complete, true);
     RemoveFinished();
 }
 
 void TweenManager::ForgetTarget(const SceneObject& target) {
     for (auto& [id, state] : Reg().states)
-        if (state->spec.target == &target) KillState(*state, false, false);
+        if (state->setup.target == &target) KillState(*state, false, false);
     RemoveFinished();
 }
 
 bool TweenManager::IsTweening(const SceneObject& target) {
     for (auto& [id, state] : Reg().states)
-        if (!state->finished && state->spec.target == &target) return true;
+        if (!state->finished && state->setup.target == &target) return true;
     return false;
 }
 
@@ -220,7 +220,7 @@ void TweenManager::Adopt(TweenId parentId, TweenId childId, float at) {
     child->parent = parentId;
     child->at = at;
     parent->children.push_back(childId);
-    parent->spec.duration = std::max(parent->spec.duration, at + child->End());
+    parent->setup.duration = std::max(parent->setup.duration, at + child->End());
 }
 
 float TweenManager::EndTimeOf(TweenId id) {
@@ -232,16 +232,16 @@ float TweenManager::EndTimeOf(TweenId id) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (auto* state = TweenManager::Find(id); state && !state->started) {
-        state->spec.delay = std::max(0.0f, seconds);
+        state->setup.delay = std::max(0.0f, seconds);
         if (state->parent != 0)
             if (auto* parent = TweenManager::Find(state->parent))
-                parent->spec.duration = std::max(parent->spec.duration, state->at + state->End());
+                parent->setup.duration = std::max(parent->setup.duration, state->at + state->End());
     }
     return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (auto* state = TweenManager::Find(id)) state->spec.ease = ease;
+    if (auto* state = TweenManager::Find(id)) state->setup.ease = ease;
     return *this;
 }
 
@@ -267,12 +267,12 @@ bool Tween::IsActive() const {
 
 float Tween::Duration() const {
     const auto* state = TweenManager::Find(id);
-    return state ? state->spec.duration : 0.0f;
+    return state ? state->setup.duration : 0.0f;
 }
 
 float Tween::Delay() const {
     const auto* state = TweenManager::Find(id);
-    return state ? state->spec.delay : 0.0f;
+    return state ? state->setup.delay : 0.0f;
 }
 
 }  // namespace engine

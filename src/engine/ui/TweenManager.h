@@ -14,7 +14,7 @@ namespace engine {
 
 class SceneObject;
 
-struct TweenSpec {
+struct TweenSetup {
     float duration = 0.0f;
     float delay = 0.0f;
     Ease ease = Ease::OutQuad;
@@ -25,7 +25,7 @@ struct TweenSpec {
 
 class TweenManager {
 public:
-    static Tween Create(TweenSpec spec);
+    static Tween Create(TweenSetup setup);
     static void Step(float deltaTime);
 
     static void KillAll(bool complete = false);

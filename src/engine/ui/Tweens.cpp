@@ -25,12 +25,12 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 template <class T, class Get, class Set>
 Tween Make(SceneObject& target, T to, float duration, Get get, Set set) {
     auto from = std::make_shared<T>();
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.target = &target;
-    spec.onStart = [from, get] { *from = get(); };
-    spec.apply = [from, to, set](float t) { set(Lerp(*from, to, t)); };
-    return TweenManager::Create(std::move(spec));
+    TweenSetup setup;
+    setup.duration = duration;
+    setup.target = &target;
+    setup.onStart = [from, get] { *from = get(); };
+    setup.apply = [from, to, set](float t) { set(Lerp(*from, to, t)); };
+    return TweenManager::Create(std::move(setup));
 }
 
 Color LerpColor(const Color& a, const Color& b, float t) {
@@ -53,12 +53,12 @@ Tween Tweens::Fade(Graphic& graphic, float to, float duration) {
 
 Tween Tweens::ColorTo(Graphic& graphic, Color to, float duration) {
     auto from = std::make_shared<Color>();
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.target = &graphic.Object();
-    spec.onStart = [from, &graphic] { *from = graphic.color; };
-    spec.apply = [from, to, &graphic](float t) { graphic.color = LerpColor(*from, to, t); };
-    return TweenManager::Create(std::move(spec));
+    TweenSetup setup;
+    setup.duration = duration;
+    setup.target = &graphic.Object();
+    setup.onStart = [from, &graphic] { *from = graphic.color; };
+    setup.apply = [from, to, &graphic](float t) { graphic.color = LerpColor(*from, to, t); };
+    return TweenManager::Create(std::move(setup));
 }
 
 Tween Tweens::AnchorPos(SceneObject& object, Vec2 to, float duration) {
@@ -115,36 +115,36 @@ Tween Tweens::Fill(Image& image, float to, float duration) {
 
 Tween Tweens::Shake(SceneObject& object, float strength, float duration, int shakes) {
     auto origin = std::make_shared<Vec2>();
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.ease = Ease::Linear;
-    spec.target = &object;
-    spec.onStart = [origin, &object] { *origin = object.Layout().anchoredPosition; };
-    spec.apply = [origin, &object, strength, shakes](float t) {
+    TweenSetup setup;
+    setup.duration = duration;
+    setup.ease = Ease::Linear;
+    setup.target = &object;
+    setup.onStart = [origin, &object] { *origin = object.Layout().anchoredPosition; };
+    setup.apply = [origin, &object, strength, shakes](float t) {
         // A sine that dies away, so the cell ends exactly where it started.
         const float wave = std::sin(t * static_cast<float>(shakes) * 2.0f * 3.14159265f);
         object.Layout().anchoredPosition = {origin->x + wave * strength * (1.0f - t), origin->y};
     };
-    return TweenManager::Create(std::move(spec));
+    return TweenManager::Create(std::move(setup));
 }
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> apply,
                     SceneObject* target) {
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.target = target;
-    spec.apply = [from, to, apply = std::move(apply)](float t) {
+    TweenSetup setup;
+    setup.duration = duration;
+    setup.target = target;
+    setup.apply = [from, to, apply = std::move(apply)](float t) {
         if (apply) apply(Lerp(from, to, t));
     };
-    return TweenManager::Create(std::move(spec));
+    return TweenManager::Create(std::move(setup));
 }
 
 Tween Tweens::Delay(float seconds, SceneObject* target) {
-    TweenSpec spec;
-    spec.duration = seconds;
-    spec.ease = Ease::Linear;
-    spec.target = target;
-    return TweenManager::Create(std::move(spec));
+    TweenSetup setup;
+    setup.duration = seconds;
+    setup.ease = Ease::Linear;
+    setup.target = target;
+    return TweenManager::Create(std::move(setup));
 }
 
 }  // namespace engine
