@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Ease.h"
@@ -9,7 +10,8 @@
 #include "ui/ScrollObject.h"
 
 namespace {
-constexpr const char* PLACEHOLDER_NAME = "list_item";
+// Numbered, so that a script can tap one row by its path.
+constexpr const char* PLACEHOLDER_NAME = "list_item_";
 constexpr float SKIPPED_ANIMATION = 0.02f;
 }  // namespace
 
@@ -23,10 +25,16 @@ ExpandableListHandler::ExpandableListHandler(std::vector<std::any> data, Setting
       host(&animationHost),
       listItemPool(settings.itemTemplate, container) {}
 
-ExpandableListHandler::~ExpandableListHandler() {
+// The scroll area and the host may be gone by now; Detach ran while they lived.
+ExpandableListHandler::~ExpandableListHandler() = default;
+
+void ExpandableListHandler::Detach() {
     if (animation) host->StopRoutine(animation);
+    animation = 0;
     if (subscribed && listScrollRect)
         listScrollRect->scrollChanged.Unsubscribe({this, &ExpandableListHandler::OnScrollChanged});
+    subscribed = false;
+    listScrollRect = nullptr;
 }
 
 void ExpandableListHandler::Setup() {
@@ -40,7 +48,8 @@ void ExpandableListHandler::Setup() {
 
 void ExpandableListHandler::CreatePlaceholders(std::size_t count) {
     while (listItemPlaceholders.size() < count) {
-        engine::SceneObject& object = listContainer->AddChild(PLACEHOLDER_NAME);
+        engine::SceneObject& object =
+            listContainer->AddChild(PLACEHOLDER_NAME + std::to_string(listItemPlaceholders.size()));
         listItemPlaceholders.push_back({&object, nullptr, settings.itemHeight});
     }
     for (std::size_t i = 0; i < listItemPlaceholders.size(); ++i)
@@ -118,12 +127,12 @@ bool ExpandableListHandler::IsPlaceholderVisible(int index) const {
 }
 
 void ExpandableListHandler::Reset() {
-    SetScrollY(0.0f);
     for (int i = 0; i < static_cast<int>(listItemPlaceholders.size()); ++i) TakeItem(i);
     for (Placeholder& placeholder : listItemPlaceholders) placeholder.height = settings.itemHeight;
     expandedItemIndex = -1;
     expandedHeight = 0.0f;
     PlacePlaceholders();
+    SetScrollY(0.0f);
     topItemIndex = 0;
     bottomItemIndex = Fill(0, +1);
 }

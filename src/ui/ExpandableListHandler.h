@@ -35,6 +35,8 @@ public:
     ExpandableListHandler(const ExpandableListHandler&) = delete;
     ExpandableListHandler& operator=(const ExpandableListHandler&) = delete;
 
+    // Leaves the scroll area and the host alone from now on (they are going away).
+    void Detach();
     void Setup();
     void Reset();
     void Refresh();

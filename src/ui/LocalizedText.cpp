@@ -21,6 +21,8 @@ void LocalizedText::Start() {
         subscribed = true;
         assetGeneration = SharedAssetLibrary::Instance().Generation();
     }
+    // Right away as well: a label must not stay blank until the first wait ends.
+    Refresh();
     OnLanguageIndexChange(0);
 }
 

@@ -23,6 +23,9 @@ public:
 
     void Configure(const nlohmann::ordered_json& config) override;
     void AwakeScreen() override;
+    // Reads the table as soon as the asset is made: labels built in code ask
+    // for texts before any lifecycle runner has woken the asset.
+    void OnLoaded() override { AwakeScreen(); }
 
     void SetCSVFile(const std::vector<CSVStringData>& rows);
     std::string Search(const std::string& keySearch) override;

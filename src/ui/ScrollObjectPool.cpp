@@ -8,6 +8,12 @@
 
 ScrollObjectPool::~ScrollObjectPool() = default;
 
+// Hooks run while every component of the object still lives; the destructors
+// do not, so the list leaves the scroll area here.
+void ScrollObjectPool::OnDestroy() {
+    if (expandableListHandler) expandableListHandler->Detach();
+}
+
 void ScrollObjectPool::CreateList(std::vector<std::any> items) {
     if (!container) container = scrollRect && scrollRect->content ? scrollRect->content : &Object();
     ExpandableListHandler::Settings settings{itemTemplate, itemHeight, itemSpacing, expandAnimDuration};

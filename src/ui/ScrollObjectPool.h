@@ -31,6 +31,7 @@ public:
     std::unique_ptr<ExpandableListHandler> expandableListHandler;
 
     ~ScrollObjectPool() override;
+    void OnDestroy() override;
 
     void LoadContent(std::vector<std::any> items, const std::function<void()>& InitAction);
     void OnLoadScrollObjectPooling();

@@ -1,0 +1,128 @@
+#include "ui/MainMenuScreenBuilder.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SafeArea.h"
+#include "ui/ConstValue.h"
+#include "ui/MainMenuScreen.h"
+#include "ui/ScreenBackBinding.h"
+#include "ui/ThemeColors.h"
+#include "ui/UIPopupContainer.h"
+#include "ui/UIScreenContainer.h"
+#include "ui/UiKit.h"
+
+namespace {
+
+constexpr float LEFT = 90.0f;
+constexpr float WIDTH = 900.0f;
+constexpr float CARD_GAP = 24.0f;
+constexpr float CARD_WIDTH = (WIDTH - CARD_GAP) / 2.0f;
+constexpr float CARD_HEIGHT = 336.0f;
+
+struct ModeCard {
+    const char* name;
+    const char* titleKey;
+    const char* subtitleKey;
+    const char* icon;
+    const char* screenId;
+};
+
+constexpr ModeCard CARDS[] = {
+    {"daily_card", "mode_daily", "card_daily_subtitle", "Icons/calendar",
+     ConstValue::ScreenObjName::CALENDAR},
+    {"journey_card", "mode_journey", "card_journey_subtitle", "Icons/map",
+     ConstValue::ScreenObjName::JOURNEY},
+    {"battle_card", "mode_battle", "card_battle_subtitle", "Icons/swords", ConstValue::ScreenObjName::VERSUS},
+    {"explore_card", "mode_explore", "card_explore_subtitle", "Icons/compass",
+     ConstValue::ScreenObjName::EXPLORE},
+};
+
+void BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const NavigationRefs& nav) {
+    const float x = LEFT + (index % 2) * (CARD_WIDTH + CARD_GAP);
+    const float y = 420.0f + (index / 2) * (CARD_HEIGHT + CARD_GAP);
+    engine::SceneObject& object = UiKit::Child(menu, card.name, x, y, CARD_WIDTH, CARD_HEIGHT);
+    UiKit::Panel(object, ThemeColors::SURFACE, UiKit::POPUP_RADIUS);
+    std::string screenId = card.screenId;
+    object.AddComponent<engine::Button>().onClick.Bind([nav, screenId] { nav.screens->Show(screenId); });
+
+    engine::SceneObject& disc = UiKit::Child(object, "disc", 36.0f, 36.0f, 112.0f, 112.0f);
+    UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, 56.0f).raycastTarget = false;
+    UiKit::Icon(UiKit::Child(disc, "icon", 28.0f, 28.0f, 56.0f, 56.0f), card.icon, ThemeColors::ACCENT);
+    auto& title = UiKit::Text(UiKit::Child(object, "title", 36.0f, 180.0f, CARD_WIDTH - 72.0f, 60.0f),
+                              card.titleKey, UiKit::BUTTON_LABEL, true, ThemeColors::TEXT);
+    title.horizontal = engine::HorizontalAlign::Left;
+    auto& subtitle = UiKit::Text(UiKit::Child(object, "subtitle", 36.0f, 244.0f, CARD_WIDTH - 72.0f, 80.0f),
+                                 card.subtitleKey, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    subtitle.horizontal = engine::HorizontalAlign::Left;
+    subtitle.vertical = engine::VerticalAlign::Top;
+}
+
+void BuildContinue(engine::SceneObject& menu, MainMenuScreen& screen) {
+    engine::SceneObject& object = UiKit::Child(menu, "continue_button", LEFT, 1176.0f, WIDTH, 156.0f);
+    auto& face = UiKit::Panel(object, ThemeColors::ACCENT, 78.0f);
+    face.outlineWidth = 4.0f;
+    object.AddComponent<engine::Button>().onClick.Bind([&screen] { screen.onContinue.Invoke(); });
+    UiKit::Text(UiKit::Child(object, "label", 48.0f, 24.0f, WIDTH - 96.0f, 60.0f), "menu_continue",
+                UiKit::BUTTON_LABEL, true, ThemeColors::ACCENT);
+    screen.continueDetails =
+        &UiKit::PlainText(UiKit::Child(object, "details", 48.0f, 88.0f, WIDTH - 96.0f, 44.0f), "",
+                          UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    screen.continueButton = &object;
+    object.SetActive(false);
+}
+
+void BuildBottomRow(engine::SceneObject& menu, const NavigationRefs& nav) {
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* captionKey;
+    };
+    constexpr Entry ENTRIES[] = {{"statistics_button", "Icons/chart", "menu_statistics"},
+                                 {"settings_button", "Icons/settings", "menu_settings"},
+                                 {"profile_button", "Icons/user", "menu_profile"}};
+    constexpr float COLUMN = 240.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 540.0f + (i - 1) * 300.0f - COLUMN * 0.5f;
+        engine::SceneObject& object = UiKit::Child(menu, ENTRIES[i].name, x, 1620.0f, COLUMN, 180.0f);
+        auto& button = UiKit::RoundIconButton(object, ENTRIES[i].icon, ENTRIES[i].captionKey);
+        if (i == 1)
+            button.onClick.Bind([nav] { nav.popups->OnShowPopup(ConstValue::POPUP_SETTINGS); });
+        else {
+            std::string screenId =
+                i == 0 ? ConstValue::ScreenObjName::STATISTICS : ConstValue::ScreenObjName::PROFILE;
+            button.onClick.Bind([nav, screenId] { nav.screens->Show(screenId); });
+        }
+    }
+}
+
+}  // namespace
+
+MainMenuScreen& MainMenuScreenBuilder::Build(engine::SceneObject& parent, const NavigationRefs& nav) {
+    engine::SceneObject& menu = parent.AddChild(ConstValue::ScreenObjName::MENU);
+    menu.Layout().Stretch();
+    auto& screen = menu.AddComponent<MainMenuScreen>();
+    screen.id = ConstValue::ScreenObjName::MENU;
+    menu.AddComponent<engine::SafeArea>();
+    engine::SceneObject& background = menu.AddChild("background");
+    background.Layout().Stretch();
+    UiKit::Panel(background, ThemeColors::BACKGROUND);
+
+    UiKit::Text(UiKit::Child(menu, "title", LEFT, 168.0f, WIDTH, 150.0f), "app_title", UiKit::MENU_TITLE,
+                true, ThemeColors::TEXT);
+    engine::SceneObject& accent = UiKit::Child(menu, "title_accent", 500.0f, 330.0f, 80.0f, 8.0f);
+    UiKit::Panel(accent, ThemeColors::ACCENT, 4.0f).raycastTarget = false;
+
+    for (int i = 0; i < 4; ++i) BuildCard(menu, CARDS[i], i, nav);
+    BuildContinue(menu, screen);
+
+    engine::SceneObject& play = UiKit::Child(menu, "play_button", LEFT, 1368.0f, WIDTH, UiKit::PILL_HEIGHT);
+    UiKit::Pill(play, "menu_new_game", true).onClick.Bind([&screen] { screen.onNewGame.Invoke(); });
+
+    BuildBottomRow(menu, nav);
+    ScreenBackBinding::Bind(screen, nav, "");
+    nav.screens->allScreens.push_back(&screen);
+    return screen;
+}
