@@ -8,6 +8,7 @@
 #include "PlayTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "play/PlaySceneBuilder.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/GetTextAssetsFromResource.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -32,9 +33,11 @@ protected:
     // Two difficulties; difficulty 1 ships fewer files than difficulty 0.
     void SetUp() override {
         for (int n = 1; n <= 5; ++n)
-            assets.WriteFile("Levels/0/" + std::to_string(n), playtest::DiagonalCluesLine());
+            assets.WriteFile(playtest::LevelFolder(0) + "/" + std::to_string(n),
+                             playtest::DiagonalCluesLine());
         for (int n = 1; n <= 4; ++n)
-            assets.WriteFile("Levels/1/" + std::to_string(n), playtest::DiagonalCluesLine());
+            assets.WriteFile(playtest::LevelFolder(1) + "/" + std::to_string(n),
+                             playtest::DiagonalCluesLine());
         holder = SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
         notes = SearchDataFromResourcesFolder::Get<BoolVariable>(ResourcesPathGame::NOTE_CELL_ENABLED);
         limit = SearchDataFromResourcesFolder::Get<IntVariableSO>(LEVELS_LIMITED);
@@ -117,9 +120,10 @@ TEST_P(LevelCatalogueUnplayable, IsLoggedAndKeepsTheCurrentGame) {
     auto current = holder->GetValue();
     const auto& param = GetParam();
     if (param.brokenLine)
-        for (int n = 1; n <= 5; ++n) assets.WriteFile("Levels/0/" + std::to_string(n), param.brokenLine);
+        for (int n = 1; n <= 5; ++n)
+            assets.WriteFile(playtest::LevelFolder(0) + "/" + std::to_string(n), param.brokenLine);
     if (param.removeFileOne) {
-        assets.RemoveFile("Levels/0/1");
+        assets.RemoveFile(playtest::LevelFolder(0) + "/1");
         limit->SetValue(2);
     }
     LogCapture log;
@@ -140,7 +144,7 @@ TEST_F(LevelCatalogueTest, EachFileIsReadOnceAndAMissingOneLoggedOnce) {
     auto* source = SearchDataFromResourcesFolder::Get<GetTextAssetsFromResource>(SourcePath(0));
     const auto first = source->Request("2");
     ASSERT_TRUE(first);
-    assets.WriteFile("Levels/0/2", "changed on disk");
+    assets.WriteFile(playtest::LevelFolder(0) + "/2", "changed on disk");
     EXPECT_EQ(source->Request("2"), first) << "served from the cache";
 
     LogCapture log;
@@ -173,21 +177,28 @@ TEST_F(LevelCatalogueTest, ClassicDifficultiesInOrderWithTheirChannelAndName) {
     EXPECT_EQ(list->Search(-1), nullptr);
 }
 
-// The files the game ships: every one of them must give a game to play.
+// The files the game ships: every one gives a game, and the draw reaches them all.
 TEST(ShippedLevels, EveryDifficultyShipsPlayableLevels) {
     engine::Resources shipped(std::filesystem::path(SUDOKU_SOURCE_DIR) / "assets");
-    if (!shipped.Exists("Levels/0/1") && shipped.List("Levels").empty())
-        GTEST_SKIP() << "no level files shipped yet";
-    for (int d = 0; d < 6; ++d) {
-        const std::string folder = "Levels/" + std::to_string(d);
-        int count = 0;
-        while (auto text = shipped.LoadText(folder + "/" + std::to_string(count + 1))) {
-            SudokuLevelData record(*text);
-            EXPECT_TRUE(record.HasGame()) << folder << "/" << count + 1;
-            ++count;
+    engine::Services::SetAssets(&shipped);
+    PlaySharedAssets::Register(SharedAssetFactory::Instance());
+    {
+        engine::Scene scene;
+        PlaySystems systems = PlaySceneBuilder::Build(scene.Root());
+        const int shippedCount = systems.levels->CountShippedLevels();
+        EXPECT_GE(shippedCount, 1);
+        EXPECT_EQ(systems.levels->levelsLimited->GetValue(), shippedCount + 1);
+        for (const auto& group : systems.levels->levelsAssetAllMode) {
+            ASSERT_NE(group.value, nullptr);
+            for (int n = 1; n <= shippedCount; ++n) {
+                auto file = group.value->Request(std::to_string(n));
+                ASSERT_TRUE(file) << group.value->pathBefore << "/" << n;
+                EXPECT_TRUE(SudokuLevelData(file->text).HasGame()) << group.value->pathBefore << "/" << n;
+            }
         }
-        EXPECT_GE(count, 1) << folder;
-    }
+    }  // the scene goes before the assets it looked up
+    SharedAssetLibrary::Instance().ReleaseAll();
+    engine::Services::SetAssets(nullptr);
 }
 
 }  // namespace

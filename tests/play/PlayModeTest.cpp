@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         for (int d = 0; d < PlaySceneBuilder::DIFFICULTY_COUNT; ++d)
             for (int n = 1; n <= 3; ++n)
-                assets.WriteFile("Levels/" + std::to_string(d) + "/" + std::to_string(n),
+                assets.WriteFile(playtest::LevelFolder(d) + "/" + std::to_string(n),
                                  playtest::DiagonalCluesLine());
         scene.CreateObject("SaveDataQuitGame").AddComponent<SaveDataQuitGame>();
         systems = PlaySceneBuilder::Build(scene.Root());

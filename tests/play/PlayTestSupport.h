@@ -30,6 +30,12 @@ inline std::string DiagonalCluesLine() {
     return LevelLine([](int r, int c) { return r == c; });
 }
 
+// The level folder of each difficulty, as the shipped asset declarations name them.
+inline std::string LevelFolder(int difficulty) {
+    static const char* const NAMES[] = {"Beginner", "Easy", "Medium", "Hard", "Expert", "Extreme"};
+    return std::string("Levels/") + NAMES[difficulty];
+}
+
 // Everything a test logged, plain text.
 class LogCapture {
 public:
