@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Side-by-side figures on one core: qqwing (the Debian package) against our generator and
+# uniqueness test. Usage: compare_qqwing.sh [build folder] [bench-data folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-"$root/build"}
+data=${2:-${SUDOKU_BENCH_DATA:-"$root/../shared/bench-data"}}
+qqwing=$(command -v qqwing || echo /usr/games/qqwing)
+rate() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.0f/s", n / s }'; }
+seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null; t1=$(date +%s.%N); awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }'; }
+
+n=1000
+echo "== qqwing, one core"
+# qqwing's simple and easy runs retry for a very long time; "any" is its usual rate.
+for d in any intermediate expert; do
+  count=$n; [ "$d" != any ] && count=200
+  s=$(seconds taskset -c 0 "$qqwing" --generate "$count" --difficulty "$d" --one-line)
+  echo "generate $d: $(rate "$count" "$s")"
+done
+s=$(seconds taskset -c 0 "$qqwing" --solve --one-line <"$data/puzzles2_17_clue.txt")
+echo "solve 17-clue: $(rate 49158 "$s")"
+
+echo "== ours (leveltool, one thread)"
+for d in 0 1 2 3 4 5; do
+  count=$n; [ "$d" = 3 ] && count=200
+  s=$(seconds taskset -c 0 "$build/leveltool" generate -d "$d" -n "$count" -s 1 -j 1 -q)
+  echo "generate difficulty $d: $(rate "$count" "$s")"
+done
+echo "== ours (bench_generator, uniqueness proofs)"
+SUDOKU_BENCH_DATA="$data" taskset -c 0 "$build/bench_generator" --benchmark_filter='Unique17Clue$|UniqueMagictour|Generate' \
+  --benchmark_min_time=1
