@@ -29,7 +29,7 @@ UIScreen& ComingSoonScreenBuilder::Build(engine::SceneObject& parent, const Navi
     engine::SceneObject& back = UiKit::Child(content, "back_button", 36.0f, 72.0f, 120.0f, 120.0f);
     back.AddComponent<engine::Button>().onClick.Bind([&screen] { screen.Back(); });
     back.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
-    UiKit::Icon(UiKit::Child(back, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/back", ThemeColors::TEXT);
+    UiKit::Icon(UiKit::Child(back, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/back.svg", ThemeColors::TEXT);
 
     engine::SceneObject& header = UiKit::Child(content, "header", 180.0f, 72.0f, 720.0f, 120.0f);
     UiKit::Text(header, titleKey, UiKit::SCREEN_HEADER, true, ThemeColors::TEXT);

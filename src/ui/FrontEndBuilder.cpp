@@ -41,12 +41,12 @@ FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
         const char* icon;
     };
     const Placeholder placeholders[] = {
-        {ConstValue::ScreenObjName::CALENDAR, "mode_daily", "Icons/calendar"},
-        {ConstValue::ScreenObjName::JOURNEY, "mode_journey", "Icons/map"},
-        {ConstValue::ScreenObjName::VERSUS, "mode_battle", "Icons/swords"},
-        {ConstValue::ScreenObjName::EXPLORE, "mode_explore", "Icons/compass"},
-        {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart"},
-        {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user"},
+        {ConstValue::ScreenObjName::CALENDAR, "mode_daily", "Icons/calendar.svg"},
+        {ConstValue::ScreenObjName::JOURNEY, "mode_journey", "Icons/map.svg"},
+        {ConstValue::ScreenObjName::VERSUS, "mode_battle", "Icons/swords.svg"},
+        {ConstValue::ScreenObjName::EXPLORE, "mode_explore", "Icons/compass.svg"},
+        {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart.svg"},
+        {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user.svg"},
     };
     for (const Placeholder& screen : placeholders)
         ComingSoonScreenBuilder::Build(root, front.nav, screen.id, screen.titleKey, screen.icon);

@@ -47,7 +47,7 @@ ScrollObject& BuildRow(engine::SceneObject& object) {
     check.Layout().pivot = {1.0f, 0.5f};
     check.Layout().anchoredPosition = {-36.0f, 0.0f};
     check.Layout().sizeDelta = {56.0f, 56.0f};
-    UiKit::Icon(check, "Icons/check", ThemeColors::ACCENT);
+    UiKit::Icon(check, "Icons/check.svg", ThemeColors::ACCENT);
 
     item.countryNameText = &label;
     item.flagImage = &flagImage;

@@ -31,12 +31,13 @@ struct ModeCard {
 };
 
 constexpr ModeCard CARDS[] = {
-    {"daily_card", "mode_daily", "card_daily_subtitle", "Icons/calendar",
+    {"daily_card", "mode_daily", "card_daily_subtitle", "Icons/calendar.svg",
      ConstValue::ScreenObjName::CALENDAR},
-    {"journey_card", "mode_journey", "card_journey_subtitle", "Icons/map",
+    {"journey_card", "mode_journey", "card_journey_subtitle", "Icons/map.svg",
      ConstValue::ScreenObjName::JOURNEY},
-    {"battle_card", "mode_battle", "card_battle_subtitle", "Icons/swords", ConstValue::ScreenObjName::VERSUS},
-    {"explore_card", "mode_explore", "card_explore_subtitle", "Icons/compass",
+    {"battle_card", "mode_battle", "card_battle_subtitle", "Icons/swords.svg",
+     ConstValue::ScreenObjName::VERSUS},
+    {"explore_card", "mode_explore", "card_explore_subtitle", "Icons/compass.svg",
      ConstValue::ScreenObjName::EXPLORE},
 };
 
@@ -80,9 +81,9 @@ void BuildBottomRow(engine::SceneObject& menu, const NavigationRefs& nav) {
         const char* icon;
         const char* captionKey;
     };
-    constexpr Entry ENTRIES[] = {{"statistics_button", "Icons/chart", "menu_statistics"},
-                                 {"settings_button", "Icons/settings", "menu_settings"},
-                                 {"profile_button", "Icons/user", "menu_profile"}};
+    constexpr Entry ENTRIES[] = {{"statistics_button", "Icons/chart.svg", "menu_statistics"},
+                                 {"settings_button", "Icons/settings.svg", "menu_settings"},
+                                 {"profile_button", "Icons/user.svg", "menu_profile"}};
     constexpr float COLUMN = 240.0f;
     for (int i = 0; i < 3; ++i) {
         const float x = 540.0f + (i - 1) * 300.0f - COLUMN * 0.5f;

@@ -22,7 +22,12 @@ PopupFrameBuilder::Frame PopupFrameBuilder::Build(const NavigationRefs& nav, con
     backdrop.AddComponent<ButtonCloseCurrentPopup>().popupContainer = nav.popups;
 
     engine::SceneObject& card = object.AddChild("card");
-    card.Layout().PlaceCentered(540.0f, 960.0f, UiKit::POPUP_WIDTH, cardHeight);
+    // Centred by its anchors: the popup's move positions are offsets from the
+    // centre, and a fading popup stays where it is.
+    card.Layout().anchorMin = card.Layout().anchorMax = card.Layout().pivot = {0.5f, 0.5f};
+    card.Layout().anchoredPosition = {0.0f, 0.0f};
+    card.Layout().sizeDelta = {UiKit::POPUP_WIDTH, cardHeight};
+    popup.beginMove = popup.centerMove = popup.endMove = {0.0f, 0.0f};
     UiKit::Panel(card, ThemeColors::SURFACE, UiKit::POPUP_RADIUS);
     popup.animContainer = &card;
 

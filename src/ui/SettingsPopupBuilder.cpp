@@ -81,7 +81,7 @@ void LanguageRow(engine::SceneObject& card, float& y, const NavigationRefs& nav,
     name.currentLanguageIndex = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<int>>(
         ResourcesPathGame::CURRENT_LANGUAGE_SAVE_AND_LOAD_DATA);
     UiKit::Icon(UiKit::Child(row, "chevron", INNER - 48.0f, (ROW - 48.0f) * 0.5f, 48.0f, 48.0f),
-                "Icons/chevron", ThemeColors::TEXT_SECONDARY);
+                "Icons/chevron.svg", ThemeColors::TEXT_SECONDARY);
 }
 
 std::vector<std::string> ThemeNameKeys() {
@@ -138,7 +138,8 @@ void ToggleRow(engine::SceneObject& card, float& y, const ToggleSetting& setting
     trackImage.cornerRadius = 36.0f;
     trackImage.raycastTarget = false;
     engine::SceneObject& knob = track.AddChild("knob");
-    knob.Layout().PlaceCentered(66.0f, 36.0f, 56.0f, 56.0f);
+    knob.Layout().anchorMin = knob.Layout().anchorMax = knob.Layout().pivot = {0.5f, 0.5f};
+    knob.Layout().sizeDelta = {56.0f, 56.0f};
     UiKit::Panel(knob, ThemeColors::SURFACE, 28.0f).raycastTarget = false;
     toggle.track = &trackImage;
     toggle.knob = &knob;
@@ -158,11 +159,11 @@ void MistakesRow(engine::SceneObject& card, float& y) {
     auto& stepper = row.AddComponent<SettingStepper>();
     stepper.setting = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<int>>(
         ResourcesPathGame::MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA);
-    stepper.minusButton = &StepButton(row, "minus_button", INNER - 288.0f, "Icons/minus");
+    stepper.minusButton = &StepButton(row, "minus_button", INNER - 288.0f, "Icons/minus.svg");
     stepper.minusButton->onClick.Bind([&stepper] { stepper.OnMinus(); });
     stepper.valueLabel = &UiKit::PlainText(UiKit::Child(row, "value", INNER - 192.0f, 0.0f, 96.0f, ROW), "",
                                            UiKit::BUTTON_LABEL, true, ThemeColors::TEXT);
-    stepper.plusButton = &StepButton(row, "plus_button", INNER - 96.0f, "Icons/plus");
+    stepper.plusButton = &StepButton(row, "plus_button", INNER - 96.0f, "Icons/plus.svg");
     stepper.plusButton->onClick.Bind([&stepper] { stepper.OnPlus(); });
     stepper.LateUpdate(0.0f);
 }

@@ -54,6 +54,11 @@ TEST_F(MenuTest, SettingsSwitchLanguageAndThemeOnTheOpenScreens) {
     EXPECT_TRUE(Tap("menu/settings_button"));
     Seconds(0.5f);
     EXPECT_TRUE(IsOpen("settings"));
+    canvas->UpdateLayout();
+    const auto card = canvas->WorldRect(Find("popups/settings/card"));
+    ASSERT_TRUE(card.has_value());
+    EXPECT_FLOAT_EQ(card->Center().x, 540.0f) << "the card sits in the middle of the screen";
+    EXPECT_FLOAT_EQ(card->Center().y, 960.0f);
     EXPECT_EQ(Text("popups/settings/card/language_row/value"), "English");
 
     EXPECT_TRUE(Tap("popups/settings/card/language_row"));
