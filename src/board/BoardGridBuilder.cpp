@@ -14,8 +14,10 @@ engine::SceneObject& BoardGridBuilder::Placeholder(std::size_t index) {
 void BoardGridBuilder::CreateGrid(int cols, int rows) {
     if (cols <= 0 || rows <= 0) return;
     const engine::Vec2 area = Object().Layout().sizeDelta;
-    const float width = (area.x - 2 * margin - spacing.x * static_cast<float>(cols - 1)) / static_cast<float>(cols);
-    const float height = (area.y - 2 * margin - spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+    const float width =
+        (area.x - 2 * margin - spacing.x * static_cast<float>(cols - 1)) / static_cast<float>(cols);
+    const float height =
+        (area.y - 2 * margin - spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
     cellSize = std::max(0.0f, std::min(width, height));
     const float blockWidth = cellSize * static_cast<float>(cols) + spacing.x * static_cast<float>(cols - 1);
     const float blockHeight = cellSize * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);

@@ -2,11 +2,11 @@
 // Lays out the board's placeholders: a square cell size from its own
 // rectangle less spacing and margins, cells row by row, and for each one a
 // call of the registered listener with (row, column, cell size, placeholder).
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include <vector>
 
 namespace engine {
 class SceneObject;

@@ -8,9 +8,11 @@
 
 void CellBorder::Awake() {
     if (!colorThickLine)
-        colorThickLine = SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THICK);
+        colorThickLine =
+            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THICK);
     if (!colorThinLine)
-        colorThinLine = SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THIN);
+        colorThinLine =
+            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THIN);
     RefreshTheme();
 }
 

@@ -3,8 +3,8 @@
 // outer edge, thin lines between the cells of a box (left and top only, so
 // neighbours never draw a line twice).
 #include "engine/core/Component.h"
-#include "shared/IVariable.h"
 #include "engine/core/Math.h"
+#include "shared/IVariable.h"
 
 namespace engine {
 class Image;

@@ -23,7 +23,8 @@ void CellOutput::Awake() {
         evtThemeIndexChanged =
             SearchDataFromResourcesFolder::Get<IGameEvent<int>>(ResourcesPathGame::EVT_THEME_INDEX_CHANGE);
     if (!currentLevel)
-        currentLevel = SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+        currentLevel =
+            SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
 }
 
 void CellOutput::OnDestroy() {
@@ -38,7 +39,8 @@ engine::RectTransform& CellOutput::CellRect() {
 CellColor* CellOutput::GetCellColor() {
     if (!cellColor) cellColor = Object().GetComponent<CellColor>();
     if (!cellColor)
-        engine::Logger::Error(StringUtility::ColorText("[" + Object().Name() + "] Cell Color Is Null", 230, 57, 0));
+        engine::Logger::Error(
+            StringUtility::ColorText("[" + Object().Name() + "] Cell Color Is Null", 230, 57, 0));
     return cellColor;
 }
 
@@ -80,7 +82,8 @@ void CellOutput::LoadContent(int cellRow, int cellCol) {
     row = cellRow;
     col = cellCol;
     if (!currentLevel)
-        currentLevel = SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+        currentLevel =
+            SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
     Reset();
     SudokuLevelData* record = Record();
     if (record && record->IsInside(row, col)) {
@@ -128,7 +131,8 @@ void CellOutput::CellAnimation(CellAnimationName cellAnimationName) {
 
 void CellOutput::RemoveFillNumber() {
     EmptyNumberInView();
-    if (SudokuLevelData* record = Record(); record && record->IsInside(row, col)) record->RemoveNumbers(row, col);
+    if (SudokuLevelData* record = Record(); record && record->IsInside(row, col))
+        record->RemoveNumbers(row, col);
 }
 
 void CellOutput::RegisterUndoAction(int number, bool isFillNumberNote, CellType type) {
@@ -148,7 +152,9 @@ void CellOutput::FillNumber(int number, bool undo, CellType type) {
     } else {
         cellType = type;
         isCorrectNumber = number == numberCorrect;
-        if (numberText) numberText->color = GetCellColor() ? cellColor->GetTextColorFromCellType(cellType) : numberText->color;
+        if (numberText)
+            numberText->color =
+                GetCellColor() ? cellColor->GetTextColorFromCellType(cellType) : numberText->color;
     }
     if (undo) {
         const bool hadNotes = HasNotes();

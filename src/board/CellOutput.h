@@ -55,7 +55,9 @@ public:
     CellColor* GetCellColor() override;
     bool CellCanClicked() const override { return isCellClicked; }
     void SetCellCanClicked(bool value) override { isCellClicked = value; }
-    void SubscribeCellClicked(const CellClickedListener& listener) override { cellClickedAction.Subscribe(listener); }
+    void SubscribeCellClicked(const CellClickedListener& listener) override {
+        cellClickedAction.Subscribe(listener);
+    }
     void UnsubscribeCellClicked(const CellClickedListener& listener) override {
         cellClickedAction.Unsubscribe(listener);
     }

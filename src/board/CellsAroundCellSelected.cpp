@@ -40,7 +40,8 @@ void CellsAroundCellSelected::ScanCellsAround(int row, int col, ICell* /*selecte
     const int boxRow = row / rows;
     const int boxCol = col / cols;
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) SetColorCellAround(boxRow * rows + r, boxCol * cols + c, CellsAreaType::Box);
+        for (int c = 0; c < cols; ++c)
+            SetColorCellAround(boxRow * rows + r, boxCol * cols + c, CellsAreaType::Box);
 }
 
 void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType kind) {
@@ -51,6 +52,7 @@ void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType
     ICell* cell = gridCells.Get(row, col);
     if (!cell) return;
     const bool regionHighlight = enabledRegionHighlight && enabledRegionHighlight->GetValue();
-    cell->SetCellColor(regionHighlight ? ICell::CellColorType::SubSelected_BKG : ICell::CellColorType::Default_BKG);
+    cell->SetCellColor(regionHighlight ? ICell::CellColorType::SubSelected_BKG
+                                       : ICell::CellColorType::Default_BKG);
     cellsAroundData.Add(cell, kind);
 }

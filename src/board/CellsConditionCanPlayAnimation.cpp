@@ -3,7 +3,8 @@
 #include "board/ICell.h"
 #include "puzzle/SudokuLevelData.h"
 
-bool CellsConditionCanPlayAnimation::CanPlayAnimation(CellsAreaType /*kind*/, const std::vector<ICell*>& cells,
+bool CellsConditionCanPlayAnimation::CanPlayAnimation(CellsAreaType /*kind*/,
+                                                      const std::vector<ICell*>& cells,
                                                       const SudokuLevelData& levelData) {
     for (ICell* cell : cells) {
         if (!cell || !levelData.IsInside(cell->GetRow(), cell->GetCol())) return false;

@@ -10,7 +10,8 @@
 void CellsFillCorrectAnimation::Play(std::function<void()> callBack) {
     cells.clear();
     ICell* filled = nullptr;
-    if (const auto* values = std::any_cast<BoxedValues>(&AnimationVariable()); values && values->size() >= 2) {
+    if (const auto* values = std::any_cast<BoxedValues>(&AnimationVariable());
+        values && values->size() >= 2) {
         if (const auto* list = std::any_cast<std::vector<ICell*>>(&(*values)[0])) cells = *list;
         if (const auto* cell = std::any_cast<ICell*>(&(*values)[1])) filled = *cell;
     }
@@ -31,7 +32,8 @@ engine::Routine CellsFillCorrectAnimation::Waves(std::function<void()> callBack)
     std::vector<ICell*> towardsStart;
     std::vector<ICell*> towardsEnd;
     const int count = static_cast<int>(cells.size());
-    for (int i = std::min(cellSelectedIndex, count - 1); i >= 0; --i) towardsStart.push_back(cells[static_cast<std::size_t>(i)]);
+    for (int i = std::min(cellSelectedIndex, count - 1); i >= 0; --i)
+        towardsStart.push_back(cells[static_cast<std::size_t>(i)]);
     for (int i = cellSelectedIndex; i < count; ++i) towardsEnd.push_back(cells[static_cast<std::size_t>(i)]);
     wavesRunning = 2;
     Start(Wave(std::move(towardsStart)));

@@ -17,7 +17,8 @@ CellsAroundData& NormalRulesDispatcher::CellsAroundSelected(int row, int col, IC
     return scan->CellsAroundSelected(row, col, cellSelected);
 }
 
-bool NormalRulesDispatcher::CheckCellsPlayAnimationFillCorrect(CellsAreaType kind, const std::vector<ICell*>& cells,
+bool NormalRulesDispatcher::CheckCellsPlayAnimationFillCorrect(CellsAreaType kind,
+                                                               const std::vector<ICell*>& cells,
                                                                const SudokuLevelData& levelData) {
     return condition.CanPlayAnimation(kind, cells, levelData);
 }

@@ -28,7 +28,8 @@ void SudokuOutput::Awake() {
         currentLevelData =
             SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
     if (!enabledCellNote)
-        enabledCellNote = SearchDataFromResourcesFolder::Get<IVariable<bool>>(ResourcesPathGame::NOTE_CELL_ENABLED);
+        enabledCellNote =
+            SearchDataFromResourcesFolder::Get<IVariable<bool>>(ResourcesPathGame::NOTE_CELL_ENABLED);
     if (!enabledAutoRemoveNotes)
         enabledAutoRemoveNotes = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<bool>>(
             ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA);
@@ -38,7 +39,8 @@ void SudokuOutput::Awake() {
 void SudokuOutput::FindCompanions() {
     if (!sudokuOutputFillNumberNote)
         sudokuOutputFillNumberNote = Object().GetComponentInChildren<SudokuOutputFillNumberNote>(true);
-    if (!sudokuCellsSelected) sudokuCellsSelected = Object().GetComponentInChildren<SudokuOutputCellsSelected>(true);
+    if (!sudokuCellsSelected)
+        sudokuCellsSelected = Object().GetComponentInChildren<SudokuOutputCellsSelected>(true);
     if (!cellsParent) cellsParent = &Object();
 }
 
@@ -57,7 +59,8 @@ engine::Routine SudokuOutput::StartBoard() {
 void SudokuOutput::FillCellPool() {
     if (!allCellsOutput.empty() || !cellOutputPool) return;
     for (int i = 0; i < AMOUNT_POOL_CELL; ++i)
-        if (ICell* cell = cellOutputPool->GetObjectPool<CellOutput>(*cellsParent)) allCellsOutput.push_back(cell);
+        if (ICell* cell = cellOutputPool->GetObjectPool<CellOutput>(*cellsParent))
+            allCellsOutput.push_back(cell);
 }
 
 void SudokuOutput::SubscribeDigits() {
@@ -172,7 +175,7 @@ void SudokuOutput::PlaceNumberOnCell(ICell* cell, int number, bool undo) {
     const int row = cell->GetRow();
     const int col = cell->GetCol();
     const bool canFill = !cell->IsCorrectNumber() && record->PlaceNumberToCellOutput(row, col, number);
-    if (number == cell->NumberOnCell() && !cell->IsCorrectNumber()) {
+    if (number > 0 && number == cell->NumberOnCell() && !cell->IsCorrectNumber()) {
         // Tapping a wrong digit again takes it away.
         OnEraserClicked();
         return;
@@ -276,7 +279,8 @@ void SudokuOutput::OnHintBooster() {
     // One hint at a time: a second tap during the effect would spend another booster.
     if (hintCell) return;
     const int correct = record->GetCorrectNumber(row, col);
-    auto* effect = effectHintPool ? effectHintPool->GetObjectPool<engine::TweenAnimation>(*cellsParent) : nullptr;
+    auto* effect =
+        effectHintPool ? effectHintPool->GetObjectPool<engine::TweenAnimation>(*cellsParent) : nullptr;
     onUsedHintSuccess.Invoke();
     if (!effect) {
         FinishHint(cell, correct);
@@ -315,7 +319,7 @@ engine::Routine SudokuOutput::HideAllCellsLater() {
 
 void SudokuOutput::OnCellClicked(int row, int col) {
     if (displayLogger)
-        engine::Logger::Info(
-            StringUtility::ColorText(engine::Logger::Concat("Cell Clicked  : ", row, "--", col), 0, 230, 115));
+        engine::Logger::Info(StringUtility::ColorText(
+            engine::Logger::Concat("Cell Clicked  : ", row, "--", col), 0, 230, 115));
     if (sudokuCellsSelected) sudokuCellsSelected->CellClicked(row, col);
 }

@@ -45,12 +45,13 @@ void SudokuOutputCellsSelected::SetGrid(const GridCells& grid) {
 void SudokuOutputCellsSelected::CellClicked(int row, int col) {
     const bool samePosition = row == rowSelected && col == colSelected;
     if (!samePosition && displayLogger)
-        engine::Logger::Info(StringUtility::ColorText("[SudokuOutput] [Reset Cells Selected]: ", 230, 172, 0));
+        engine::Logger::Info(
+            StringUtility::ColorText("[SudokuOutput] [Reset Cells Selected]: ", 230, 172, 0));
     if (samePosition) {
-        engine::Logger::Info(StringUtility::ColorText(
-            engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__", rowSelected, "-----", col, "__",
-                                   colSelected),
-            230, 57, 0));
+        engine::Logger::Info(
+            StringUtility::ColorText(engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__",
+                                                            rowSelected, "-----", col, "__", colSelected),
+                                     230, 57, 0));
         return;
     }
     rowSelected = row;
@@ -80,7 +81,8 @@ void SudokuOutputCellsSelected::HighlightSameNumberCellSelected(int number) {
     for (ICell* cell : gridCells.All()) {
         if (!cell || cell == cellSelected) continue;
         if (number > 0 && cell->NumberOnCell() == number)
-            cell->SetCellColor(typeOf(cell) == CellType::Wrong ? ColorType::Wrong_BKG : ColorType::Highlight_BKG);
+            cell->SetCellColor(typeOf(cell) == CellType::Wrong ? ColorType::Wrong_BKG
+                                                               : ColorType::Highlight_BKG);
         else
             cell->SetCellColor(ColorType::Default_BKG);
     }
@@ -136,7 +138,8 @@ void SudokuOutputCellsSelected::OnFillNumberCorrect(const std::any& param) {
     // Copied: a wave may start a new scan through a variant's hook.
     const auto areas = cellAroundData->cellsArea;
     for (const auto& [kind, cells] : areas)
-        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(kind, cells, currentLevelData->Current()))
+        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(kind, cells,
+                                                                      currentLevelData->Current()))
             PlayAreaWave(cells, *cell);
 }
 

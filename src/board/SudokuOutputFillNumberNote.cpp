@@ -24,7 +24,8 @@ void SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool undo, IC
     // The record keeps no notes on clues; the view must not show one either.
     const CellType type = record.GetCellType(row, col);
     if (type == CellType::Clue || type == CellType::Hint) return;
-    if (enabledPreventMistakeNoteSetting && enabledPreventMistakeNoteSetting->GetValue() && searchCellsSameNumber) {
+    if (enabledPreventMistakeNoteSetting && enabledPreventMistakeNoteSetting->GetValue() &&
+        searchCellsSameNumber) {
         const std::vector<ICell*> sameNumber = searchCellsSameNumber->Search(number);
         if (!sameNumber.empty()) {
             for (ICell* cell : sameNumber) cell->CellAnimation(ICell::CellAnimationName::CellNoteIncorrect);

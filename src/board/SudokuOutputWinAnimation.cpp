@@ -13,9 +13,11 @@
 
 void SudokuOutputWinAnimation::Awake() {
     if (!colorCellCompleted)
-        colorCellCompleted = SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_COMPLETE);
+        colorCellCompleted =
+            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_COMPLETE);
     if (!colorCellDefault)
-        colorCellDefault = SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_DEFAULT);
+        colorCellDefault =
+            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_DEFAULT);
 }
 
 void SudokuOutputWinAnimation::GetGridCells(const std::any& param) {
