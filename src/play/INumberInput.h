@@ -24,8 +24,8 @@ public:
     virtual void SetCorrectNumberRemain(int n) = 0;
     // A digit every cell already shows is hidden (the style fades it out).
     virtual void SetVisible(bool visible) = 0;
-    virtual void NoteCellEnabled(bool enabled) = 0;
-    virtual void FirstNumberInputEnabled(bool enabled) = 0;
+    virtual void NoteCellEnabled(bool notesOn) = 0;
+    virtual void FirstNumberInputEnabled(bool firstNumberOn) = 0;
     virtual void UpdateNumButtonTheme() = 0;
     virtual void VisibleNumberFirstInput(bool visible) = 0;
 

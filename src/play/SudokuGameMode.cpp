@@ -14,11 +14,24 @@ std::string SudokuGameMode::KeyPrefixLevelData() const {
     return std::string(GameModeNameText(mode)) + "_" + SudokuModeNameText(sudokuModeName);
 }
 
-void SudokuGameMode::SetGridCells(const CellGrid& cells) {
+CellsConditionCanPlayAnimation& SudokuGameMode::GetCellsConditionCanPlayAnimation() {
+    if (!cellsConditionCanPlayAnimation)
+        cellsConditionCanPlayAnimation = std::make_unique<CellsConditionCanPlayAnimation>();
+    return *cellsConditionCanPlayAnimation;
+}
+
+std::unique_ptr<CellsAroundCellSelected> SudokuGameMode::RegisterCellsAroundCellSelected() {
+    return std::make_unique<CellsAroundCellSelected>();
+}
+
+void SudokuGameMode::SetGridCells(const GridCells& cells) {
     gridCells = cells;
-    cols = static_cast<int>(cells.size());
-    rows = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    rows = cells.ColCount();
+    cols = cells.RowCount();
     gridSize = rows;
+    cellsAroundCellSelected = RegisterCellsAroundCellSelected();
+    if (cellsAroundCellSelected && currentLevelData)
+        cellsAroundCellSelected->Setup(currentLevelData->GetValue(), cells);
 }
 
 void SudokuGameMode::Reset() {

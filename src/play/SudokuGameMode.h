@@ -3,10 +3,13 @@
 // variant registers itself on its first frame, is made current per game by
 // SudokuGameModeFactory, follows the play mode's replay, finish, reset and
 // save events while the game lasts, and receives the board's cell grid.
+#include <memory>
 #include <string>
 
+#include "board/CellsAroundCellSelected.h"
+#include "board/CellsConditionCanPlayAnimation.h"
+#include "board/GridCells.h"
 #include "engine/core/Component.h"
-#include "play/ICell.h"
 #include "play/SudokuModeName.h"
 #include "util/SceneEventData.h"
 
@@ -23,7 +26,7 @@ public:
     int rows = 0;
     int cols = 0;
     int gridSize = 0;
-    CellGrid gridCells;
+    GridCells gridCells;
     GameMode* gameMode = nullptr;
     bool isReplayGame = false;
 
@@ -31,7 +34,13 @@ public:
 
     // The preference key of the variant's own data, e.g. "Normal_Killer".
     virtual std::string KeyPrefixLevelData() const;
-    virtual void SetGridCells(const CellGrid& cells);
+    // The completed-area wave rule, made on first use.
+    virtual CellsConditionCanPlayAnimation& GetCellsConditionCanPlayAnimation();
+    // The selection scan made by RegisterCellsAroundCellSelected for the last grid; null before one.
+    CellsAroundCellSelected* GetCellsAroundCellSelected() const { return cellsAroundCellSelected.get(); }
+    // Keeps the grid and sets the selection scan up on it.
+    virtual void SetGridCells(const GridCells& cells);
+    virtual std::unique_ptr<CellsAroundCellSelected> RegisterCellsAroundCellSelected();
     virtual void SaveData() {}
     virtual void ReplayGame() { isReplayGame = true; }
     virtual void FinishGame(bool /*winGame*/) {}
@@ -42,6 +51,10 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+protected:
+    std::unique_ptr<CellsConditionCanPlayAnimation> cellsConditionCanPlayAnimation;
+    std::unique_ptr<CellsAroundCellSelected> cellsAroundCellSelected;
 
 private:
     void SubscribeToGameMode();

@@ -31,6 +31,24 @@ void SudokuGameModeFactory::PlayGame(SudokuModeName key, GameMode* gameMode) {
     if (currentSudokuGameMode) currentSudokuGameMode->SetGameMode(gameMode);
 }
 
-void SudokuGameModeFactory::SetGridCells(const CellGrid& gridCells) {
+void SudokuGameModeFactory::SetGridCells(const GridCells& gridCells) {
     if (currentSudokuGameMode) currentSudokuGameMode->SetGridCells(gridCells);
+}
+
+CellsAroundData& SudokuGameModeFactory::CellsAroundSelected(int row, int col, ICell* cellSelected) {
+    CellsAroundCellSelected* scan =
+        currentSudokuGameMode ? currentSudokuGameMode->GetCellsAroundCellSelected() : nullptr;
+    if (!scan) {
+        noArea = CellsAroundData();
+        return noArea;
+    }
+    return scan->CellsAroundSelected(row, col, cellSelected);
+}
+
+bool SudokuGameModeFactory::CheckCellsPlayAnimationFillCorrect(CellsAreaType kind,
+                                                               const std::vector<ICell*>& cells,
+                                                               const SudokuLevelData& levelData) {
+    if (!currentSudokuGameMode) return false;
+    return currentSudokuGameMode->GetCellsConditionCanPlayAnimation().CanPlayAnimation(kind, cells,
+                                                                                       levelData);
 }

@@ -41,15 +41,15 @@ void SudokuInput::OnDestroy() {
 void SudokuInput::GetGridCellsOutput(const std::any& cells) {
     numberInputCollection.clear();
     cellsOutputSameNumber.clear();
-    const auto* grid = std::any_cast<CellGrid>(&cells);
+    const auto* grid = std::any_cast<GridCells>(&cells);
     if (!grid || !currentLevelData) return;
     gridCells = *grid;
     const auto& record = currentLevelData->Current();
     gridSize = record.gridSize;
-    for (int r = 0; r < static_cast<int>(gridCells.size()) && r < gridSize; ++r) {
-        for (int c = 0; c < static_cast<int>(gridCells[r].size()) && c < gridSize; ++c) {
-            if (gridCells[r][c])
-                cellsOutputSameNumber[record.GetCorrectNumber(r, c)].push_back(gridCells[r][c]);
+    for (int r = 0; r < gridSize; ++r) {
+        for (int c = 0; c < gridSize; ++c) {
+            if (ICell* cell = gridCells.Get(r, c))
+                cellsOutputSameNumber[record.GetCorrectNumber(r, c)].push_back(cell);
         }
     }
     Timer::Schedule(this, DELAY_VISIBLE_BUTTONS, [this] { OnVisibleNumbersButton(); });
@@ -171,9 +171,7 @@ void SudokuInput::RemoveNotesAroundPlacedNumber(int row, int col) {
                 r == row || c == col || (r / record.rows == boxRow && c / record.cols == boxCol);
             if (!related || !record.RemoveNote(r, c, digit)) continue;
             // The view follows the record: the same toggle, without an undo entry.
-            if (r < static_cast<int>(gridCells.size()) && c < static_cast<int>(gridCells[r].size()) &&
-                gridCells[r][c])
-                gridCells[r][c]->FillNumberNote(digit, false, nullptr);
+            if (ICell* view = gridCells.Get(r, c)) view->FillNumberNote(digit, false, nullptr);
         }
     }
 }

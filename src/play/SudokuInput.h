@@ -6,9 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "board/GridCells.h"
+#include "board/ICell.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "play/ICell.h"
 #include "play/INumberInput.h"
 #include "util/SceneEventParamData.h"
 
@@ -43,7 +44,7 @@ public:
     GameEventIntDataTypeSO* evtThemeIndexChange = nullptr;
     GameEventBoolDataTypeSO* evtNoteCellEnabled = nullptr;
     SudokuLevelDataSO* currentLevelData = nullptr;
-    CellGrid gridCells;
+    GridCells gridCells;
     // The board listens here and carries out the move.
     engine::Event<int> FillNumberAction;
     engine::Event<int, bool> onVisibleNumberButton;
@@ -51,7 +52,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Bound to the board's grid hook (the CellGrid).
+    // Bound to the board's grid hook (the GridCells).
     void GetGridCellsOutput(const std::any& cells);
     void LoadContent();
     void Reset();

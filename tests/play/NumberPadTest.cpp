@@ -4,6 +4,7 @@
 
 #include "PlayAssets.h"
 #include "PlayTestSupport.h"
+#include "board/GridCells.h"
 #include "engine/core/Scene.h"
 #include "play/SudokuInput.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -32,9 +33,9 @@ public:
     int NumberOnCell() const override { return holder.Current().GetNumberToCellOutput(row, col); }
     CellColor* GetCellColor() override { return nullptr; }
     bool CellCanClicked() const override { return true; }
-    void CellCanClicked(bool) override {}
-    void SubscribeCellClickedAction(const CellClickedListener&) override {}
-    void UnsubscribeCellClickedAction(const CellClickedListener&) override {}
+    void SetCellCanClicked(bool) override {}
+    void SubscribeCellClicked(const CellClickedListener&) override {}
+    void UnsubscribeCellClicked(const CellClickedListener&) override {}
     void SubscribeCellAnimationExtended(const CellAnimationListener&) override {}
     void UnsubscribeCellAnimationExtended(const CellAnimationListener&) override {}
     void LoadContent(int, int) override {}
@@ -49,6 +50,10 @@ public:
     void FillNumberNote(int number, bool undo, PoolsSceneBehaviour*) override {
         toggled.push_back(number);
         EXPECT_FALSE(undo);
+    }
+
+    const std::vector<int>& GetNumbersNote() const override {
+        return holder.Current().SearchCellData(row, col).notesNumber;
     }
 
     std::vector<int> toggled;
@@ -94,11 +99,11 @@ protected:
         holder->SetValue(record);
         pad = &scene.CreateObject("pad").AddComponent<SudokuInput>();
         pad->FillNumberAction.Subscribe({token, [this](int digit) { emitted.push_back(digit); }});
-        CellGrid grid(9, std::vector<ICell*>(9));
+        GridCells grid(9, 9);
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c) {
                 cells.push_back(std::make_unique<FakeCell>(*holder, r, c));
-                grid[r][c] = cells.back().get();
+                grid.Set(r, c, cells.back().get());
             }
         pad->GetGridCellsOutput(std::any(grid));
         for (int d = 1; d <= 9; ++d) {

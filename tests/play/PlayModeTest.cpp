@@ -6,6 +6,7 @@
 
 #include "PlayAssets.h"
 #include "PlayTestSupport.h"
+#include "board/GridCells.h"
 #include "engine/core/Scene.h"
 #include "play/CountMistakesNumber.h"
 #include "play/GameModeFactory.h"
@@ -241,6 +242,18 @@ TEST_F(PlayModeTest, WithoutACurrentModeTheFactoryOnlyLogs) {
     EXPECT_EQ(log.Count("Current Game Mode Is Null"), 2u);
     systems.gameModeFactory->RegisterElement(GameModeName::Normal, systems.classicMode);
     EXPECT_TRUE(log.Contains("Game Mode Is Exist : Normal"));
+}
+
+TEST_F(PlayModeTest, TheBoardReachesTheVariantOfTheGameInPlay) {
+    SudokuGameModeFactory& variants = *systems.sudokuGameModeFactory;
+    EXPECT_FALSE(variants.CheckCellsPlayAnimationFillCorrect(CellsAreaType::Row, {}, Record()));
+    StartClassic(1);
+    variants.SetGridCells(GridCells(9, 9));
+    EXPECT_EQ(systems.normalRules->gridSize, 9);
+    ASSERT_NE(systems.normalRules->GetCellsAroundCellSelected(), nullptr) << "the selection scan is set up";
+    EXPECT_EQ(systems.normalRules->KeyPrefixLevelData(), "Normal_Normal");
+    systems.gameModeFactory->OnFinishGame(false);
+    EXPECT_EQ(variants.sudokuGameModeContainer.size(), 1u);
 }
 
 // The mistake limit, second chances and game over.
