@@ -1,11 +1,15 @@
 #include "app/FrontEndAssembly.h"
 
+#include "engine/ui/UiRoot.h"
+#include "ui/FrontEndBuilder.h"
+
 namespace app {
 
-// The front end fills this in: the screen and popup containers under
-// context.canvas, the main menu, the settings popup and the language list,
-// and the state fields they answer (GameStateReport::SCREEN, POPUPS,
-// LANGUAGE, THEME).
-void FrontEndAssembly::Build(GameContext& /*context*/) {}
+// The screen and popup containers, the main menu, the settings popup and the
+// language list. The state fields screen, popups, language and theme come
+// from StateProviders, which finds the containers and settings by itself.
+void FrontEndAssembly::Build(GameContext& context) {
+    FrontEndBuilder::Build(context.canvas.Object());
+}
 
 }  // namespace app

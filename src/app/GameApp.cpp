@@ -183,7 +183,7 @@ void GameApp::BuildScene() {
     loop = std::make_unique<engine::FrameLoop>(*scene, manualClock);
     loop->afterFrame = [this] { backend->Present(*scene); };
     context = std::make_unique<GameContext>(
-        GameContext{*scene, *canvas, *backend, options, state, playRequests, scriptTargets});
+        GameContext{*scene, *canvas, *backend, options, state, playRequests, scriptTargets, nullptr});
 
     StateProviders::Install(*context);
     // Shared data first: every later piece looks its assets up when created.

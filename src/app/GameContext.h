@@ -3,6 +3,8 @@
 // its canvas, the options of this run, and the places where an assembly
 // plugs its pieces into the script runner (state fields, play requests, board
 // lookups). The context lives as long as the game.
+#include <memory>
+
 #include "app/GameOptions.h"
 #include "app/GameStateReport.h"
 #include "app/PlayRequestRouter.h"
@@ -14,6 +16,8 @@ class UiRoot;
 class IBackend;
 }  // namespace engine
 
+struct PlaySystems;
+
 namespace app {
 
 struct GameContext {
@@ -24,6 +28,8 @@ struct GameContext {
     GameStateReport& state;
     PlayRequestRouter& playRequests;
     ScriptTargets& scriptTargets;
+    // Set by PlayAssembly: what the board, header and popups bind to.
+    std::shared_ptr<PlaySystems> play;
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "play/GameModeName.h"
+
 namespace app {
 
 namespace {
@@ -144,7 +146,13 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
 }  // namespace
 
 const std::vector<std::string>& ScriptParser::ModeNames() {
-    static const std::vector<std::string> names{"Normal", "Daily", "Journey", "Battle", "Explore"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (auto mode : {GameModeName::Normal, GameModeName::Daily, GameModeName::Journey,
+                          GameModeName::Battle, GameModeName::Explore})
+            list.emplace_back(GameModeNameText(mode));
+        return list;
+    }();
     return names;
 }
 

@@ -1,7 +1,7 @@
 #include "app/StateProviders.h"
 
-#include "app/ScriptParser.h"
 #include "engine/core/Scene.h"
+#include "play/GameModeName.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/IVariable.h"
 #include "shared/ResourcesPathGame.h"
@@ -38,10 +38,10 @@ Json PlayingMode() {
     auto* mode = LoadedAsset<IVariable<int>>(ResourcesPathGame::CURRENT_GAME_MODE_INDEX_PLAYING);
     if (!mode) return nullptr;
     // The holder keeps GameModeName values; NONE (0) means no game.
-    const auto& names = ScriptParser::ModeNames();
     const int index = mode->GetValue();
-    if (index < 1 || index > static_cast<int>(names.size())) return nullptr;
-    return names[static_cast<std::size_t>(index - 1)];
+    if (index <= static_cast<int>(GameModeName::NONE) || index > static_cast<int>(GameModeName::Explore))
+        return nullptr;
+    return GameModeNameText(static_cast<GameModeName>(index));
 }
 
 Json CurrentLevel() {

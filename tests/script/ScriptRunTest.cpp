@@ -131,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptRunLifecycleMistake,
                                          LifecycleMistake{"screenshot /proc/no/such/folder/x.png\n",
                                                           ":1: could not write"}));
 
+TEST(ScriptRun, PlayRaisesTheClassicModesOwnRequest) {
+    GameRun run;
+    // The play modes listen from their first frames on, as after a real start.
+    const auto output = run.Play("wait 0.5\nstate\nplay Normal 1\nwait 1\nstate\n", {"--seed", "7"});
+    ASSERT_EQ(output.exitCode, 0) << output.err;
+    ASSERT_EQ(output.states.size(), 2u);
+    EXPECT_TRUE(output.states[0]["gameMode"].is_null());
+    const auto& playing = output.states[1];
+    EXPECT_EQ(playing["gameMode"], "Normal");
+    ASSERT_TRUE(playing["level"].is_object()) << playing.dump();
+    EXPECT_EQ(playing["level"]["difficultIndex"], 1);
+    EXPECT_EQ(playing["level"]["gridSize"], 9);
+}
+
 TEST(ScriptRun, APlayRequestIsNeverAScriptError) {
     // Whether a mode listens is the game's business; the script goes on.
     GameRun run;
