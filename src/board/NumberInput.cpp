@@ -101,16 +101,16 @@ void NumberInput::SetVisible(bool visible) {
     fade = engine::Tweens::Fade(*group, visible ? 1.0f : 0.0f, FADE_SECONDS);
 }
 
-void NumberInput::NoteCellEnabled(bool enabled) {
-    isNoteOn = enabled;
+void NumberInput::NoteCellEnabled(bool on) {
+    isNoteOn = on;
     isNumberFirstInput = false;
-    if (numText) numText->fontSize = enabled ? DIGIT_SIZE * 0.75f : DIGIT_SIZE;
+    if (numText) numText->fontSize = on ? DIGIT_SIZE * 0.75f : DIGIT_SIZE;
     Recolor();
 }
 
-void NumberInput::FirstNumberInputEnabled(bool enabled) {
-    if (bkgNumberInput) bkgNumberInput->Object().SetActive(enabled);
-    isNumberFirstInput = enabled;
+void NumberInput::FirstNumberInputEnabled(bool on) {
+    if (bkgNumberInput) bkgNumberInput->Object().SetActive(on);
+    isNumberFirstInput = on;
     Recolor();
 }
 

@@ -52,8 +52,8 @@ public:
     void Reset() override;
     void SetCorrectNumberRemain(int n) override;
     void SetVisible(bool visible) override;
-    void NoteCellEnabled(bool enabled) override;
-    void FirstNumberInputEnabled(bool enabled) override;
+    void NoteCellEnabled(bool on) override;
+    void FirstNumberInputEnabled(bool on) override;
     void UpdateNumButtonTheme() override;
     void VisibleNumberFirstInput(bool visible) override { isNumberFirstInput = visible; }
     engine::Event<INumberInput*>& OnPointerDownEvent() override { return pointerDown; }

@@ -1,0 +1,183 @@
+// Selection backgrounds under the two highlight settings, the area scan, and
+// the board animations (completion waves, exit order, solved flash).
+#include "BoardTestSupport.h"
+#include "board/CellColor.h"
+#include "board/SudokuOutputGridCellsAnimation.h"
+#include "board/SudokuOutputWinAnimation.h"
+
+namespace boardtest {
+namespace {
+
+using Bkg = ICell::CellColorType;
+
+class BoardSelectionTest : public BoardFixture {
+public:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Output().effectHintPool = nullptr;
+        SetNotesMode(false);
+        StartGame();
+    }
+    Bkg Color(int row, int col) { return Cell(row, col).GetCellColor()->CurrentColorType(); }
+    void Highlights(bool region, bool sameNumber) {
+        SetSetting(ResourcesPathGame::ENABLED_REGION_HIGHLIGHT_SAVE_AND_LOAD_DATA, region);
+        SetSetting(ResourcesPathGame::ENABLED_HIGHLIGHT_SAME_NUMBER_SAVE_AND_LOAD_DATA, sameNumber);
+    }
+    // Counts Completed animations per cell.
+    void CountCompleted() {
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                Cell(r, c).SubscribeCellAnimationExtended(
+                    {engine::NewListenerToken(), [this, r, c](ICell::CellAnimationName name) {
+                         if (name == ICell::CellAnimationName::Completed) ++completed[{r, c}];
+                     }});
+    }
+    std::map<std::pair<int, int>, int> completed;
+};
+
+struct SelectionCase {
+    bool region;
+    bool sameNumber;
+    Bkg selected;   // the selected cell (4, 4), a clue
+    Bkg area;       // (4, 0): its row
+    Bkg sameDigit;  // a placed cell outside the area that shows the selected digit
+    Bkg other;      // a cell outside the area with another digit
+};
+
+class SelectionTable : public BoardSelectionTest, public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(SelectionTable, PaintsTheBoardAsTheSettingsSay) {
+    const SelectionCase c = GetParam();
+    Highlights(c.region, c.sameNumber);
+    // A cell outside the area showing the selected clue's digit.
+    const int digit = Record().GetNumberToCellOutput(4, 4);
+    int sameRow = -1, sameCol = -1;
+    for (int r = 0; r < 9 && sameRow < 0; ++r)
+        for (int col = 0; col < 9; ++col)
+            if (r / 3 != 1 && col / 3 != 1 && Correct(r, col) == digit && r != col) {
+                sameRow = r;
+                sameCol = col;
+                break;
+            }
+    ASSERT_GE(sameRow, 0);
+    Place(sameRow, sameCol, digit);
+    Select(4, 4);
+    EXPECT_EQ(Color(4, 4), c.selected);
+    EXPECT_EQ(Color(4, 0), c.area);
+    EXPECT_EQ(Color(sameRow, sameCol), c.sameDigit);
+    const int otherRow = sameRow == 8 ? 7 : 8;
+    const int otherCol = sameCol == 1 ? 2 : 1;
+    if (Cell(otherRow, otherCol).NumberOnCell() != digit) {
+        EXPECT_EQ(Color(otherRow, otherCol), c.other);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SelectionTable,
+    ::testing::Values(SelectionCase{true, true, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
+                                    Bkg::Highlight_BKG, Bkg::Default_BKG},
+                      SelectionCase{false, true, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
+                                    Bkg::Highlight_BKG, Bkg::Default_BKG},
+                      SelectionCase{true, false, Bkg::SubSelected_BKG, Bkg::SubSelected_BKG, Bkg::Default_BKG,
+                                    Bkg::Default_BKG},
+                      SelectionCase{false, false, Bkg::Default_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
+                                    Bkg::Default_BKG}));
+
+TEST_F(BoardSelectionTest, CentreCellAreaHasTwentyOneCellsAndNineOfEachKind) {
+    Select(4, 4);
+    const CellsAroundData& area = *Selection().cellAroundData;
+    EXPECT_EQ(area.cells.size(), 21u);
+    for (CellsAreaType kind : {CellsAreaType::Row, CellsAreaType::Col, CellsAreaType::Box}) {
+        ASSERT_NE(area.Find(kind), nullptr);
+        EXPECT_EQ(area.Find(kind)->size(), 9u);
+    }
+    EXPECT_EQ(area.cellsArea[0].first, CellsAreaType::Row);
+}
+
+TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighlightsTheOthers) {
+    Highlights(true, true);
+    const int wrong = WrongDigit(0, 1);
+    // The same wrong digit again in the row, and a correct one elsewhere.
+    int rowCol = -1;
+    for (int c = 2; c < 9; ++c)
+        if (Correct(0, c) == wrong) rowCol = c;
+    ASSERT_GE(rowCol, 0);
+    Place(0, rowCol, wrong);  // correct there
+    int far = -1;
+    for (int r = 3; r < 9; ++r)
+        if (Correct(r, 4) == wrong && r != 4) far = r;
+    ASSERT_GE(far, 0);
+    Place(far, 4, wrong);
+    Place(0, 1, wrong);
+    EXPECT_EQ(Color(0, 1), Bkg::MainSelected_BKG);
+    EXPECT_EQ(Color(0, rowCol), Bkg::Wrong_BKG);
+    EXPECT_EQ(Color(far, 4), Bkg::Highlight_BKG);
+}
+
+TEST_F(BoardSelectionTest, TappingTheSelectedCellAgainChangesNothing) {
+    Highlights(true, true);
+    Select(2, 3);
+    Select(2, 3);
+    EXPECT_TRUE(Logged("Cell Selected Failed 2 : 2__2-----3__3"));
+    EXPECT_EQ(Color(2, 3), Bkg::MainSelected_BKG);
+}
+
+TEST_F(BoardSelectionTest, CompletingRowAndBoxPlaysTwoWavesAndTheSolvingNumberNone) {
+    CountCompleted();
+    // Row 0 and box 0 all but (0, 1); (1, 0) .. (2, 2) of the box first.
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{1, 0}, {1, 2}, {2, 0}, {2, 1}})
+        Place(r, c, Correct(r, c));
+    for (int c = 2; c < 9; ++c) Place(0, c, Correct(0, c));
+    Frames(40, 0.05f);
+    completed.clear();
+    Place(0, 1, Correct(0, 1));
+    Frames(40, 0.05f);
+    EXPECT_EQ((completed[{0, 1}]), 4);  // twice per wave, two waves
+    EXPECT_EQ((completed[{0, 8}]), 1);
+    EXPECT_EQ((completed[{2, 2}]), 1);
+    EXPECT_EQ((completed[{1, 1}]), 1);  // the column still has holes
+    EXPECT_EQ((completed[{5, 1}]), 0);
+
+    completed.clear();
+    Place(3, 0, Correct(3, 0));  // its row, column and box stay open
+    Frames(20, 0.05f);
+    EXPECT_TRUE(completed.empty());
+
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (r != c && !(r == 8 && c == 7)) Place(r, c, Correct(r, c));
+    Frames(40, 0.05f);
+    completed.clear();
+    Place(8, 7, Correct(8, 7));
+    Frames(40, 0.05f);
+    EXPECT_TRUE(completed.empty());
+}
+
+TEST_F(BoardSelectionTest, ExitResetsTheBottomRowFirstAndTheTopRowLast) {
+    std::vector<int> resetRows;
+    for (int r = 0; r < 9; ++r)
+        static_cast<CellOutput&>(Cell(r, 0)).onResetExtended.Bind([&resetRows, r] {
+            resetRows.push_back(r);
+        });
+    board->GridAnimation().OnPlayEndGame();
+    Frames(30, 0.05f);
+    EXPECT_EQ(resetRows, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 0}));
+}
+
+TEST_F(BoardSelectionTest, SolvedFlashRunsFromTheMainAntiDiagonalToBothCorners) {
+    auto& win = board->WinAnimation();
+    const auto first = win.GetCellsCross(0, 8);
+    ASSERT_EQ(first.size(), 9u);
+    EXPECT_EQ(first.front(), &Cell(0, 8));
+    EXPECT_EQ(first.back(), &Cell(8, 0));
+    EXPECT_EQ(win.GetCellsCross(0, 0), std::vector<ICell*>{&Cell(0, 0)});
+    EXPECT_EQ(win.GetCellsCross(8, 8), std::vector<ICell*>{&Cell(8, 8)});
+    int finished = 0;
+    win.Play([&] { ++finished; });
+    Frames(40, 0.05f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Cell(3, 5).CellObject().Name(), "3_5");
+}
+
+}  // namespace
+}  // namespace boardtest
