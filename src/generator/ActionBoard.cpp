@@ -1,5 +1,6 @@
 #include "generator/ActionBoard.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -64,6 +65,10 @@ void ActionBoard::Init(int boxRowsValue, int boxColsValue) {
     if (boxRowsValue < 1 || boxColsValue < 1 || boxRowsValue * boxColsValue > MAX_SIZE)
         throw std::invalid_argument("box shape " + std::to_string(boxRowsValue) + "x" +
                                     std::to_string(boxColsValue) + " is not supported (side 1 to 32)");
+    if (boxRowsValue == boxRows && boxColsValue == boxCols && !cellStore.empty()) {
+        Clear();
+        return;
+    }
     boxRows = boxRowsValue;
     boxCols = boxColsValue;
     rBoxes = boxCols;
@@ -133,6 +138,27 @@ void ActionBoard::Init(int boxRowsValue, int boxColsValue) {
         cell.nAll = static_cast<std::uint8_t>(2 * nLine + nBoxOnly);
         cell.nBox = static_cast<std::uint8_t>(n - 1);
     }
+}
+
+void ActionBoard::Clear() {
+    const int n = size;
+    const Mask all = n == 32 ? ~Mask(0) : Bit(n) - 1;
+    for (Cell& cell : cellStore) {
+        cell.number = -1;
+        cell.possibleNumbers = all;
+        cell.possibleNumbersCount = n;
+        cell.nakedGroups = 0;
+        Refresh(cell);
+    }
+    std::fill(boxNumbers.begin(), boxNumbers.end(), 0);
+    std::fill(rowNumbers.begin(), rowNumbers.end(), 0);
+    std::fill(colNumbers.begin(), colNumbers.end(), 0);
+    marked.Reset(n);
+    solvedState.clear();
+    unSolvedState.clear();
+    undoStack.entries.clear();
+    undoStack.groupStarts.clear();
+    emptyCount = n * n;
 }
 
 void ActionBoard::GetBoxRowCol(int boxIndex, int& row, int& col) const {

@@ -106,6 +106,7 @@ public:
     // Where the board's log lines go; empty means nowhere.
     std::function<void(const std::string&)> logSink;
 
+    // An empty board of this box shape; a board of the same shape is emptied in place.
     void Init(int boxRowsValue, int boxColsValue);
 
     void SetNumber(int row, int col, int number);
@@ -156,6 +157,9 @@ public:
     }
 
 private:
+    // Empties a board of the same shape in place: the cells, their peer lists and the unit
+    // lists are kept, so a new puzzle costs no allocation.
+    void Clear();
     void Refresh(const Cell& c) {
         scanKey[c.index] = c.number < 0 ? std::uint8_t(c.possibleNumbersCount) : 0xFF;
     }

@@ -85,7 +85,8 @@ void SudokuCreatorAction::DoWork() {
 }
 
 void SudokuCreatorAction::Init() {
-    board = std::make_unique<SudokuBoardCreator::ActionBoard>();
+    // The board is emptied in place; a board of another shape is rebuilt by Init.
+    board->UseLettersInsteadOfNumbers = false;
     board->Init(BoxRows, BoxCols);
     board->logSink = Logger;
 }
@@ -116,7 +117,7 @@ SudokuCreatorAction::SolveBoardResult SudokuCreatorAction::SolveBoard(bool canTi
     Board& b = *board;
     if (onlyOneSolution && !canTimeout && UseFastUniquenessTest && b.boxRows == 3 && b.boxCols == 3) {
         // Same answer as the search below, with hidden singles cutting the guesses by far.
-        switch (UniquenessSolver::Count(b, rand, [this] { return StopRequested(); })) {
+        switch (UniquenessSolver::Count(b, [this] { return StopRequested(); })) {
             case UniquenessSolver::Answer::One:
                 return SolveBoardResult::Success;
             case UniquenessSolver::Answer::None:

@@ -1,156 +1,211 @@
 #include "generator/UniquenessSolver.h"
 
-#include <array>
 #include <bit>
 
 #include "generator/ActionBoard.h"
-#include "generator/RandomSource.h"
 
 namespace SudokuBoardCreator {
 
 namespace {
 
-using Bits = UniquenessSolver::Bits;
+// A band holds rows 3b..3b+2; cell (r, c) is bit 9 * (r % 3) + c of the band's word. A
+// "mini-row" is the three cells of one row inside one box: mini-row 3 * row + box.
+constexpr std::uint32_t ROW = 0x1FF;
+constexpr std::uint32_t BAND = 0x7FFFFFF;
+constexpr std::uint32_t BOX = 0x1C0E07;  // box 0 of a band; shift by 3 * box
 
-constexpr Bits operator&(Bits a, Bits b) {
-    return {a.lo & b.lo, a.hi & b.hi};
+constexpr std::uint32_t ColumnsToCells(std::uint32_t columns) {
+    return columns * 0x40201u;  // the nine column bits copied into each of the three rows
 }
-constexpr Bits operator|(Bits a, Bits b) {
-    return {a.lo | b.lo, a.hi | b.hi};
+constexpr std::uint32_t Columns(std::uint32_t w) {
+    return (w | w >> 9 | w >> 18) & ROW;
 }
-constexpr Bits operator^(Bits a, Bits b) {
-    return {a.lo ^ b.lo, a.hi ^ b.hi};
-}
-constexpr Bits operator~(Bits a) {
-    return {~a.lo, ~a.hi & ((std::uint64_t(1) << 17) - 1)};
-}
-constexpr bool Any(Bits a) {
-    return (a.lo | a.hi) != 0;
-}
-// Without a popcount instruction in the baseline x86-64 set, std::popcount is a library
-// call; this inlines to a dozen operations.
-constexpr int PopCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
-constexpr int Count(Bits a) {
-    return PopCount(a.lo) + PopCount(a.hi);
-}
-constexpr bool Single(Bits a) {
-    return a.hi == 0 ? (a.lo != 0 && (a.lo & (a.lo - 1)) == 0) : (a.lo == 0 && (a.hi & (a.hi - 1)) == 0);
-}
-constexpr int Lowest(Bits a) {
-    return a.lo ? std::countr_zero(a.lo) : 64 + std::countr_zero(a.hi);
-}
-constexpr Bits CellBit(int c) {
-    return c < 64 ? Bits{std::uint64_t(1) << c, 0} : Bits{0, std::uint64_t(1) << (c - 64)};
-}
-constexpr bool Has(Bits a, int c) {
-    return c < 64 ? (a.lo >> c) & 1 : (a.hi >> (c - 64)) & 1;
-}
-// The k-th set bit (k from 0).
-int Select(Bits a, int k) {
-    const int low = PopCount(a.lo);
-    std::uint64_t w = a.lo;
-    int offset = 0;
-    if (k >= low) {
-        k -= low;
-        w = a.hi;
-        offset = 64;
-    }
-    for (; k > 0; --k) w &= w - 1;
-    return offset + std::countr_zero(w);
+constexpr bool AtMostOne(std::uint32_t x) {
+    return (x & (x - 1)) == 0;
 }
 
 struct Tables {
-    std::array<Bits, 81> peers{};
-    std::array<Bits, 27> units{};
+    // Mini-rows that may still hold the number, given the mini-rows that do (0: none may,
+    // a row or box of the band has lost the number).
+    std::array<std::uint16_t, 512> locked{};
+    // The 27 cells of a set of mini-rows.
+    std::array<std::uint32_t, 512> cellsOf{};
+    // Per row of three boxes: which boxes are occupied.
+    std::array<std::uint8_t, 512> boxesOf{};
+    // Columns whose box (in this band) holds the number in that column only.
+    std::array<std::uint16_t, 512> pointingColumns{};
+    // Given columns confined to this band: the other columns of their boxes.
+    std::array<std::uint16_t, 512> boxMates{};
+    // Within the band: the row and box of a cell, without the cell.
+    std::array<std::uint32_t, 27> bandPeers{};
+
     Tables() {
-        for (int c = 0; c < 81; ++c) {
-            const int r = c / 9, col = c % 9, b = (r / 3) * 3 + col / 3;
-            units[r] = units[r] | CellBit(c);
-            units[9 + col] = units[9 + col] | CellBit(c);
-            units[18 + b] = units[18 + b] | CellBit(c);
+        for (int s = 0; s < 512; ++s) {
+            for (int k = 0; k < 3; ++k)
+                if ((s >> 3 * k) & 7) boxesOf[s] |= std::uint8_t(1 << k);
+            for (int i = 0; i < 9; ++i)
+                if ((s >> i) & 1) cellsOf[s] |= 7u << (9 * (i / 3) + 3 * (i % 3));
+            for (int k = 0; k < 3; ++k) {
+                const int group = (s >> 3 * k) & 7;
+                if (group && AtMostOne(group)) pointingColumns[s] |= std::uint16_t(group << 3 * k);
+            }
+            for (int c = 0; c < 9; ++c)
+                if ((s >> c) & 1) boxMates[s] |= std::uint16_t((7 << 3 * (c / 3)) & ~(1 << c));
+            locked[s] = Settle(s);
         }
-        for (int c = 0; c < 81; ++c) {
-            const int r = c / 9, col = c % 9, b = (r / 3) * 3 + col / 3;
-            peers[c] = (units[r] | units[9 + col] | units[18 + b]) & ~CellBit(c);
+        for (int p = 0; p < 27; ++p) {
+            const std::uint32_t row = ROW << 9 * (p / 9), box = BOX << 3 * (p % 9 / 3);
+            bandPeers[p] = (row | box) & ~(1u << p);
         }
     }
+
+    static std::uint16_t Settle(int s) {
+        for (int before = -1; before != s;) {
+            before = s;
+            for (int r = 0; r < 3; ++r) {
+                const int boxes = (s >> 3 * r) & 7;
+                if (!boxes) return 0;
+                // Confined to one box in this row: the box's other rows lose it.
+                if (AtMostOne(boxes)) {
+                    const int k = std::countr_zero(unsigned(boxes));
+                    for (int r2 = 0; r2 < 3; ++r2)
+                        if (r2 != r) s &= ~(1 << (3 * r2 + k));
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                const int rows = ((s >> k) & 1) | ((s >> (k + 2)) & 2) | ((s >> (k + 4)) & 4);
+                if (!rows) return 0;
+                // Confined to one row in this box: the row's other boxes lose it.
+                if (AtMostOne(rows)) {
+                    const int r = std::countr_zero(unsigned(rows));
+                    for (int k2 = 0; k2 < 3; ++k2)
+                        if (k2 != k) s &= ~(1 << (3 * r + k2));
+                }
+            }
+        }
+        return std::uint16_t(s);
+    }
 };
+
 const Tables& T() {
     static const Tables tables;
     return tables;
 }
 
 struct State {
-    std::array<Bits, 9> cand;    // where each number may still go (empty cells only)
-    std::array<Bits, 9> placed;  // where each number stands
-    Bits empty;
-    // Numbers whose positions changed since their hidden singles were last looked for.
-    unsigned dirty = 0x1FF;
+    std::array<std::uint32_t, 27> cand;  // [3 * number + band]; solved cells keep their number
+    std::array<std::uint32_t, 3> open;   // unsolved cells per band
+    std::uint32_t dirty;                 // words to settle again, bit 3 * number + band
 
-    void Place(int number, int cell) {
-        const Bits bit = CellBit(cell);
-        const Bits keep = ~bit;
+    // False when the cell no longer allows the number.
+    bool Place(int number, int band, int p) {
+        const std::uint32_t bit = 1u << p;
+        if (!(cand[3 * number + band] & bit)) return false;
         for (int n = 0; n < 9; ++n) {
-            if (Has(cand[n], cell)) dirty |= 1u << n;
-            cand[n] = cand[n] & keep;
+            std::uint32_t& w = cand[3 * n + band];
+            if (n != number && (w & bit)) {
+                w &= ~bit;
+                dirty |= 1u << (3 * n + band);
+            }
         }
-        dirty |= 1u << number;
-        cand[number] = cand[number] & ~T().peers[cell];
-        placed[number] = placed[number] | bit;
-        empty = empty & keep;
+        cand[3 * number + band] &= ~T().bandPeers[p];
+        dirty |= 1u << (3 * number + band);
+        const std::uint32_t column = ColumnsToCells(1u << (p % 9));
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t& w = cand[3 * number + b];
+            if (b != band && (w & column)) {
+                w &= ~column;
+                dirty |= 1u << (3 * number + b);
+            }
+        }
+        open[band] &= ~bit;
+        return true;
     }
 
-    // Naked and hidden singles until nothing changes; false on a contradiction.
-    bool Propagate() {
+    // Locked candidates inside the band and its row singles, for one word.
+    bool Settle(int k) {
         const Tables& t = T();
-        bool changed = true;
-        while (changed && Any(empty)) {
-            changed = false;
-            Bits ones{}, twos{};
-            for (const auto& c : cand) {
-                twos = twos | (ones & c);
-                ones = ones | c;
-            }
-            if (Any(empty & ~ones)) return false;
-            Bits single = ones & ~twos & empty;
-            while (Any(single)) {
-                const int cell = Lowest(single);
-                single = single & ~CellBit(cell);
-                int number = 0;
-                while (!Has(cand[number], cell)) {
-                    // An earlier single of this round took the last candidate away.
-                    if (++number == 9) return false;
-                }
-                Place(number, cell);
-                changed = true;
-            }
-            if (changed) continue;
-            while (dirty) {
-                const int number = std::countr_zero(dirty);
-                dirty &= dirty - 1;
-                for (int u = 0; u < 27; ++u) {
-                    const Bits where = cand[number] & t.units[u];
-                    if (Single(where)) {
-                        Place(number, Lowest(where));
-                        changed = true;
-                    } else if (!Any(where) && !Any(placed[number] & t.units[u])) {
-                        return false;
-                    }
-                }
+        const std::uint32_t w = cand[k];
+        const int rows = t.boxesOf[w & ROW] | t.boxesOf[(w >> 9) & ROW] << 3 | t.boxesOf[w >> 18] << 6;
+        const int keep = t.locked[rows];
+        if (!keep) return false;
+        const std::uint32_t settled = w & t.cellsOf[keep];
+        cand[k] = settled;
+        const int number = k / 3, band = k % 3;
+        std::uint32_t singles = 0;
+        for (int r = 0; r < 3; ++r) {
+            const std::uint32_t row = settled & (ROW << 9 * r);
+            if (AtMostOne(row)) singles |= row;
+        }
+        for (singles &= open[band]; singles; singles &= singles - 1)
+            if (!Place(number, band, std::countr_zero(singles))) return false;
+        return true;
+    }
+
+    // Column singles and the column/box locked candidates of one number.
+    bool Columns(int number) {
+        const Tables& t = T();
+        std::uint32_t* w = &cand[3 * number];
+        const std::uint32_t f0 = SudokuBoardCreator::Columns(w[0]), f1 = SudokuBoardCreator::Columns(w[1]),
+                            f2 = SudokuBoardCreator::Columns(w[2]);
+        if ((f0 | f1 | f2) != ROW) return false;
+        const std::uint32_t only[3] = {f0 & ~(f1 | f2), f1 & ~(f0 | f2), f2 & ~(f0 | f1)};
+        const std::uint32_t pointing[3] = {t.pointingColumns[f0], t.pointingColumns[f1],
+                                           t.pointingColumns[f2]};
+        for (int b = 0; b < 3; ++b) {
+            // Columns pinned by a box of another band, and the box mates of columns this
+            // band holds alone.
+            const std::uint32_t strike =
+                ColumnsToCells((pointing[(b + 1) % 3] | pointing[(b + 2) % 3]) | t.boxMates[only[b]]) & w[b];
+            if (strike) {
+                w[b] &= ~strike;
+                dirty |= 1u << (3 * number + b);
             }
         }
         return true;
     }
+
+    // Cells with a single candidate left; false on a cell with none.
+    bool NakedSingles(int band) {
+        std::uint32_t ones = 0, twos = 0;
+        for (int n = 0; n < 9; ++n) {
+            const std::uint32_t w = cand[3 * n + band];
+            twos |= ones & w;
+            ones |= w;
+        }
+        if (open[band] & ~ones) return false;
+        for (std::uint32_t single = ones & ~twos & open[band]; single; single &= single - 1) {
+            const int p = std::countr_zero(single);
+            int n = 0;
+            while (!(cand[3 * n + band] & (1u << p)))
+                if (++n == 9) return false;  // an earlier single took its last candidate
+            if (!Place(n, band, p)) return false;
+        }
+        return true;
+    }
+
+    bool Propagate() {
+        do {
+            while (dirty) {
+                const int k = std::countr_zero(dirty);
+                dirty &= dirty - 1;
+                if (!Settle(k)) return false;
+            }
+            for (int n = 0; n < 9; ++n)
+                if (!Columns(n)) return false;
+            if (dirty) continue;
+            for (int b = 0; b < 3; ++b)
+                if (!NakedSingles(b)) return false;
+        } while (dirty);
+        return true;
+    }
+
+    bool Solved() const { return (open[0] | open[1] | open[2]) == 0; }
 };
 
 struct Search {
-    RandomSource& random;
     const std::function<bool()>& stopping;
+    std::array<std::int8_t, 81>* solution;
     int solutions = 0;
     bool stopped = false;
 
@@ -160,60 +215,105 @@ struct Search {
             return;
         }
         if (!s.Propagate()) return;
-        if (!Any(s.empty)) {
-            ++solutions;
+        if (s.Solved()) {
+            if (++solutions == 1 && solution) Write(s);
             return;
         }
-        // Bit-sliced candidate counts per cell, then the cells of the smallest count.
-        Bits b0{}, b1{}, b2{}, b3{};
-        for (const auto& c : s.cand) {
-            const Bits c0 = b0 & c;
-            b0 = b0 ^ c;
-            const Bits c1 = b1 & c0;
-            b1 = b1 ^ c0;
-            const Bits c2 = b2 & c1;
-            b2 = b2 ^ c1;
-            b3 = b3 | c2;
+        // A cell with two candidates if there is one, else one with the fewest.
+        int band = -1, p = -1;
+        for (int b = 0; b < 3 && band < 0; ++b) {
+            std::uint32_t ones = 0, twos = 0, threes = 0;
+            for (int n = 0; n < 9; ++n) {
+                const std::uint32_t w = s.cand[3 * n + b];
+                threes |= twos & w;
+                twos |= ones & w;
+                ones |= w;
+            }
+            const std::uint32_t pairs = twos & ~threes & s.open[b];
+            if (pairs) band = b, p = std::countr_zero(pairs);
         }
-        Bits ties{};
-        for (int k = 2; k <= 9; ++k) {
-            const Bits m0 = (k & 1) ? b0 : ~b0, m1 = (k & 2) ? b1 : ~b1, m2 = (k & 4) ? b2 : ~b2,
-                       m3 = (k & 8) ? b3 : ~b3;
-            ties = m0 & m1 & m2 & m3 & s.empty;
-            if (Any(ties)) break;
+        if (band < 0) {
+            int fewest = 10;
+            for (int b = 0; b < 3; ++b) {
+                for (std::uint32_t m = s.open[b]; m; m &= m - 1) {
+                    const int q = std::countr_zero(m);
+                    int count = 0;
+                    for (int n = 0; n < 9; ++n) count += (s.cand[3 * n + b] >> q) & 1;
+                    if (count < fewest) fewest = count, band = b, p = q;
+                }
+            }
         }
-        const int count = Count(ties);
-        const int cell = Select(ties, count == 1 ? 0 : random.NextInt(count));
-        for (int number = 0; number < 9 && solutions < 2 && !stopped; ++number) {
-            if (!Has(s.cand[number], cell)) continue;
-            State child = s;
-            child.Place(number, cell);
-            Run(child);
+        const std::uint32_t bit = 1u << p;
+        int last = 8;
+        while (!(s.cand[3 * last + band] & bit)) --last;
+        for (int n = 0; n <= last && solutions < 2 && !stopped; ++n) {
+            if (!(s.cand[3 * n + band] & bit)) continue;
+            if (n == last) {
+                // The last choice needs no copy of the board.
+                s.Place(n, band, p);
+                Run(s);
+            } else {
+                State child = s;
+                child.Place(n, band, p);
+                Run(child);
+            }
+        }
+    }
+
+    void Write(const State& s) const {
+        for (int i = 0; i < 81; ++i) {
+            const std::uint32_t bit = 1u << (i % 27);
+            for (int n = 0; n < 9; ++n)
+                if (s.cand[3 * n + i / 27] & bit) (*solution)[i] = std::int8_t(n);
         }
     }
 };
 
 }  // namespace
 
-UniquenessSolver::Answer UniquenessSolver::Count(const ActionBoard& board, RandomSource& random,
-                                                 const std::function<bool()>& stopping) {
+UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::function<bool()>& stopping,
+                                                 std::array<std::int8_t, 81>* solution) {
     State s{};
+    s.open = {BAND, BAND, BAND};
     for (int i = 0; i < 81; ++i) {
-        const auto& cell = board.CellAt(i);
-        if (cell.HasNumber()) {
-            s.placed[cell.number] = s.placed[cell.number] | CellBit(i);
+        const int n = grid.numbers[i], band = i / 27;
+        const std::uint32_t bit = 1u << (i % 27);
+        if (n >= 0) {
+            s.cand[3 * n + band] |= bit;
             continue;
         }
-        s.empty = s.empty | CellBit(i);
-        for (ActionBoard::Mask m = cell.possibleNumbers; m; m &= m - 1) {
-            const int n = std::countr_zero(m);
-            s.cand[n] = s.cand[n] | CellBit(i);
-        }
+        for (unsigned m = grid.candidates[i] & 0x1FF; m; m &= m - 1)
+            s.cand[3 * std::countr_zero(m) + band] |= bit;
     }
-    Search search{random, stopping};
+    // The numbers standing rule out their peers; a peer standing with the same number
+    // means there is no solution.
+    for (int i = 0; i < 81; ++i) {
+        if (grid.numbers[i] < 0) continue;
+        if (!s.Place(grid.numbers[i], i / 27, i % 27)) return Answer::None;
+    }
+    s.dirty = (1u << 27) - 1;
+    Search search{stopping, solution};
     search.Run(s);
     if (search.stopped) return Answer::Stopped;
     return search.solutions == 0 ? Answer::None : search.solutions == 1 ? Answer::One : Answer::Several;
+}
+
+UniquenessSolver::Answer UniquenessSolver::Count(const ActionBoard& board,
+                                                 const std::function<bool()>& stopping) {
+    Grid grid;
+    for (int i = 0; i < 81; ++i) {
+        const auto& cell = board.CellAt(i);
+        grid.numbers[i] = std::int8_t(cell.number);
+        grid.candidates[i] = cell.HasNumber() ? 0 : std::uint16_t(cell.possibleNumbers);
+    }
+    return Count(grid, stopping);
+}
+
+UniquenessSolver::Grid UniquenessSolver::FromNumbers(const std::array<std::int8_t, 81>& numbers) {
+    Grid grid;
+    grid.numbers = numbers;
+    grid.candidates.fill(0x1FF);
+    return grid;
 }
 
 }  // namespace SudokuBoardCreator

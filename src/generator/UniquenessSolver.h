@@ -1,30 +1,42 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 namespace SudokuBoardCreator {
 
 class ActionBoard;
-class RandomSource;
 
 // Counts the solutions of a 9 x 9 board up to two. It answers the same question as the
-// candidate board's search with a single solution demanded, but on nine bitboards of
-// candidate positions (one per number) with naked and hidden singles after every guess,
-// which needs far fewer guesses than naked singles alone. It still branches on a cell
-// with the fewest candidates, chosen at random among the ties, and stops at the second
-// solution.
+// candidate board's search with a single solution demanded, but on bitboards: for each
+// number, one 27-bit word per band of three rows, holding where the number stands or may
+// still go. Within a band, one table look-up does the locked candidates (a number confined
+// to one box of a row, or to one row of a box) together with the row and box singles;
+// column singles, column/box locked candidates and naked singles follow, and only then
+// does it guess, on a cell with the fewest candidates. It stops at the second solution.
+// The answer never depends on which cell is guessed, so the choice is not random: the
+// same board always costs the same work.
 class UniquenessSolver {
 public:
     enum class Answer { None, One, Several, Stopped };
 
-    // Reads the board's numbers and candidate flags; the board is not changed.
-    static Answer Count(const ActionBoard& board, RandomSource& random,
-                        const std::function<bool()>& stopping);
-
-    struct Bits {
-        std::uint64_t lo = 0, hi = 0;  // cells 0..63 and 64..80
+    // Numbers row by row (0 to 8, -1 for an empty cell) and, for empty cells, the bit
+    // mask of numbers still allowed there.
+    struct Grid {
+        std::array<std::int8_t, 81> numbers{};
+        std::array<std::uint16_t, 81> candidates{};
     };
+
+    // Reads the board's numbers and candidate flags; the board is not changed.
+    static Answer Count(const ActionBoard& board, const std::function<bool()>& stopping);
+    // Two equal numbers in one row, column or box make the answer None. With `solution`
+    // set, a found solution is written there (numbers 0 to 8), the unique one when the
+    // answer is One.
+    static Answer Count(const Grid& grid, const std::function<bool()>& stopping,
+                        std::array<std::int8_t, 81>* solution = nullptr);
+    // Numbers only; every number its peers allow is a candidate.
+    static Grid FromNumbers(const std::array<std::int8_t, 81>& numbers);
 };
 
 }  // namespace SudokuBoardCreator
