@@ -151,6 +151,19 @@ SudokuCreatorAction::SolveBoardResult SudokuCreatorAction::SolveBoard(bool canTi
     return foundOne ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
 
+bool SudokuCreatorAction::StillUnique(int index, int number) {
+    Board& b = *board;
+    if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3)
+        return SolveBoard(false, true) == SolveBoardResult::Success;
+    // The board was unique with `number` there, so it stays unique exactly when no
+    // solution puts another number there: one search that mostly ends in a contradiction
+    // after a few deductions, instead of a full proof.
+    auto grid = UniquenessSolver::FromBoard(b);
+    grid.candidates[index] &= static_cast<std::uint16_t>(~Bit(number));
+    return UniquenessSolver::Count(
+               grid, [this] { return StopRequested(); }, nullptr, 1) == UniquenessSolver::Answer::None;
+}
+
 bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
     Board& b = *board;
     const int total = b.CellCount();
@@ -166,7 +179,7 @@ bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
         const int index = order[i];
         const int number = b.CellAt(index).number;
         b.SetNumberAt(index, -1);
-        if (SolveBoard(false, true) != SolveBoardResult::Success)
+        if (!StillUnique(index, number))
             b.SetNumberAt(index, number);
         else
             --remaining;

@@ -64,6 +64,8 @@ public:
     void PlaceInitialNumbers();
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool RemoveNumbers(int desiredNumberOfClues);
+    // Whether the board, unique before the clue `number` at `index` was taken away, still is.
+    bool StillUnique(int index, int number);
     bool CheckTimeout();
 
     // Grading.

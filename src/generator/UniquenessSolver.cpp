@@ -206,6 +206,7 @@ struct State {
 struct Search {
     const std::function<bool()>& stopping;
     std::array<std::int8_t, 81>* solution;
+    int limit = 2;
     int solutions = 0;
     bool stopped = false;
 
@@ -246,7 +247,7 @@ struct Search {
         const std::uint32_t bit = 1u << p;
         int last = 8;
         while (!(s.cand[3 * last + band] & bit)) --last;
-        for (int n = 0; n <= last && solutions < 2 && !stopped; ++n) {
+        for (int n = 0; n <= last && solutions < limit && !stopped; ++n) {
             if (!(s.cand[3 * n + band] & bit)) continue;
             if (n == last) {
                 // The last choice needs no copy of the board.
@@ -272,7 +273,7 @@ struct Search {
 }  // namespace
 
 UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::function<bool()>& stopping,
-                                                 std::array<std::int8_t, 81>* solution) {
+                                                 std::array<std::int8_t, 81>* solution, int limit) {
     State s{};
     s.open = {BAND, BAND, BAND};
     for (int i = 0; i < 81; ++i) {
@@ -282,17 +283,28 @@ UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::fu
             s.cand[3 * n + band] |= bit;
             continue;
         }
-        for (unsigned m = grid.candidates[i] & 0x1FF; m; m &= m - 1)
-            s.cand[3 * std::countr_zero(m) + band] |= bit;
+        const unsigned allowed = grid.candidates[i] & 0x1FF;
+        if (!allowed) return Answer::None;
+        for (unsigned m = allowed; m; m &= m - 1) s.cand[3 * std::countr_zero(m) + band] |= bit;
     }
     // The numbers standing rule out their peers; a peer standing with the same number
-    // means there is no solution.
+    // means there is no solution. Their cells hold no other number's bit, so this is
+    // lighter than Place.
+    const Tables& t = T();
     for (int i = 0; i < 81; ++i) {
-        if (grid.numbers[i] < 0) continue;
-        if (!s.Place(grid.numbers[i], i / 27, i % 27)) return Answer::None;
+        const int n = grid.numbers[i], band = i / 27, p = i % 27;
+        if (n < 0) continue;
+        std::uint32_t* w = &s.cand[3 * n];
+        if (!(w[band] & (1u << p))) return Answer::None;
+        const std::uint32_t column = ColumnsToCells(1u << (p % 9));
+        w[0] &= ~column;
+        w[1] &= ~column;
+        w[2] &= ~column;
+        w[band] = (w[band] & ~t.bandPeers[p]) | (1u << p);
+        s.open[band] &= ~(1u << p);
     }
     s.dirty = (1u << 27) - 1;
-    Search search{stopping, solution};
+    Search search{stopping, solution, limit};
     search.Run(s);
     if (search.stopped) return Answer::Stopped;
     return search.solutions == 0 ? Answer::None : search.solutions == 1 ? Answer::One : Answer::Several;
@@ -300,13 +312,17 @@ UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::fu
 
 UniquenessSolver::Answer UniquenessSolver::Count(const ActionBoard& board,
                                                  const std::function<bool()>& stopping) {
+    return Count(FromBoard(board), stopping);
+}
+
+UniquenessSolver::Grid UniquenessSolver::FromBoard(const ActionBoard& board) {
     Grid grid;
     for (int i = 0; i < 81; ++i) {
         const auto& cell = board.CellAt(i);
         grid.numbers[i] = std::int8_t(cell.number);
         grid.candidates[i] = cell.HasNumber() ? 0 : std::uint16_t(cell.possibleNumbers);
     }
-    return Count(grid, stopping);
+    return grid;
 }
 
 UniquenessSolver::Grid UniquenessSolver::FromNumbers(const std::array<std::int8_t, 81>& numbers) {

@@ -32,9 +32,10 @@ public:
     static Answer Count(const ActionBoard& board, const std::function<bool()>& stopping);
     // Two equal numbers in one row, column or box make the answer None. With `solution`
     // set, a found solution is written there (numbers 0 to 8), the unique one when the
-    // answer is One.
+    // answer is One. A `limit` of 1 stops at the first solution: One then means "some".
     static Answer Count(const Grid& grid, const std::function<bool()>& stopping,
-                        std::array<std::int8_t, 81>* solution = nullptr);
+                        std::array<std::int8_t, 81>* solution = nullptr, int limit = 2);
+    static Grid FromBoard(const ActionBoard& board);
     // Numbers only; every number its peers allow is a candidate.
     static Grid FromNumbers(const std::array<std::int8_t, 81>& numbers);
 };
