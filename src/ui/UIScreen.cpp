@@ -50,3 +50,7 @@ void UIScreen::FadeTo(float alpha, float restartFrom, const engine::SceneHook<>&
                         if (callBack) callBack();
                     });
 }
+
+void UIScreen::FinishAnimation() {
+    if (animTween.IsActive()) animTween.Kill(true);
+}

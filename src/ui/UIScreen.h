@@ -35,6 +35,8 @@ public:
     // The group of the screen's object, added when missing.
     engine::CanvasGroup& Group();
     bool IsShown() const { return shown; }
+    // Jumps the running fade to its end, finish steps included.
+    void FinishAnimation();
 
 private:
     void FadeTo(float alpha, float restartFrom, const engine::SceneHook<>& finished, Callback callBack);

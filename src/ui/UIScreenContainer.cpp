@@ -20,6 +20,9 @@ void UIScreenContainer::Start() {
         screen->Initialize();
         screen->Object().SetActive(true);
         screen->Hide(nullptr);
+        // The first frame shows the start screen alone, not every screen
+        // fading out on top of each other.
+        screen->FinishAnimation();
     }
     Show(startScreenId, nullptr, nullptr);
 }
