@@ -182,8 +182,8 @@ void GameApp::BuildScene() {
     canvas->SetWindowSize(backend->WindowSize());
     loop = std::make_unique<engine::FrameLoop>(*scene, manualClock);
     loop->afterFrame = [this] { backend->Present(*scene); };
-    context = std::make_unique<GameContext>(
-        GameContext{*scene, *canvas, *backend, options, state, playRequests, scriptTargets, nullptr});
+    context = std::make_unique<GameContext>(GameContext{*scene, *canvas, *backend, options, state,
+                                                        playRequests, scriptTargets, nullptr, nullptr});
 
     StateProviders::Install(*context);
     // Shared data first: every later piece looks its assets up when created.

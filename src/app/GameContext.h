@@ -17,6 +17,7 @@ class IBackend;
 }  // namespace engine
 
 struct PlaySystems;
+class FrontEnd;
 
 namespace app {
 
@@ -28,6 +29,9 @@ struct GameContext {
     GameStateReport& state;
     PlayRequestRouter& playRequests;
     ScriptTargets& scriptTargets;
+    // Set by FrontEndAssembly: the screen and popup containers (nav) that
+    // every later screen and popup joins.
+    FrontEnd* frontEnd = nullptr;
     // Set by PlayAssembly: what the board, header and popups bind to.
     std::shared_ptr<PlaySystems> play;
 };

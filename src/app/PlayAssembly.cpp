@@ -1,19 +1,173 @@
 #include "app/PlayAssembly.h"
 
+#include <any>
+#include <optional>
+#include <string>
+
+#include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
+#include "play/CountMistakesNumber.h"
+#include "play/GameMode.h"
+#include "play/GameModeFactory.h"
 #include "play/GameModeName.h"
+#include "play/NormalGameMode.h"
 #include "play/PlaySceneBuilder.h"
+#include "play/SudokuGameResult.h"
+#include "play/Timer.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/BoolVariable.h"
+#include "ui/ConstValue.h"
+#include "ui/FrontEndBuilder.h"
+#include "ui/GameOverPopup.h"
+#include "ui/LocalizedStrings.h"
+#include "ui/MainMenuScreen.h"
+#include "ui/SecondChancePopup.h"
+#include "ui/StringLocalizedVariable.h"
+#include "ui/UIPopupContainer.h"
+#include "ui/UIScreenContainer.h"
+#include "util/StringUtility.h"
 
 namespace app {
 
+namespace {
+
+// New Game starts this difficulty ("Easy") while the scene has no classic
+// difficulty list to choose from.
+constexpr int DEFAULT_NEW_GAME_DIFFICULTY = 1;
+// A won game stays on its solved board this long (the solved flash plays)
+// before the menu comes back, when there is no result popup to show.
+constexpr float SOLVED_STATE_SECONDS = 2.5f;
+
+// What the bindings below reach; everything lives as long as the scene.
+struct PlayWiring {
+    NavigationRefs nav;
+    MainMenuScreen* menu = nullptr;
+    GameModeFactory* factory = nullptr;
+    NormalGameMode* classicMode = nullptr;
+    CountMistakesNumber* classicMistakes = nullptr;
+    SecondChancePopup* secondChance = nullptr;
+    GameOverPopup* gameOver = nullptr;
+};
+
+// The one place New Game decides where it leads: the classic difficulty
+// list once the scene has one, else a game of the default difficulty.
+void ChooseNewClassicGame(const PlayWiring& wiring) {
+    if (wiring.nav.popups->FindPopup(ConstValue::POPUP_NEW_GAME)) {
+        wiring.nav.popups->OnShowPopup(ConstValue::POPUP_NEW_GAME);
+        return;
+    }
+    if (!PlaySceneBuilder::RequestClassicGame(DEFAULT_NEW_GAME_DIFFICULTY))
+        engine::Logger::Warning("[PlayAssembly] New Game: the classic mode is not listening yet");
+}
+
+void ShowScreen(const PlayWiring& wiring, const char* screenId) {
+    if (wiring.nav.screens->FindScreen(screenId)) wiring.nav.screens->Show(screenId);
+}
+
+// Whatever asked for the game (menu, difficulty list, game-over popup) gives
+// way to the board.
+void OpenGameScreen(const PlayWiring& wiring) {
+    wiring.nav.popups->HideAllActivePopups();
+    ShowScreen(wiring, ConstValue::ScreenObjName::GAME);
+}
+
+void BackToMenu(const PlayWiring& wiring) {
+    wiring.nav.popups->HideAllActivePopups();
+    ShowScreen(wiring, ConstValue::ScreenObjName::MENU);
+}
+
+void RefreshContinueButton(const PlayWiring& wiring) {
+    const NormalGameMode& mode = *wiring.classicMode;
+    wiring.menu->SetContinueInfo(mode.resumeButtonVisible
+                                     ? std::optional<std::string>(mode.resumeInfoDisplayOnMainMenu)
+                                     : std::nullopt);
+}
+
+void WireMainMenu(const PlayWiring& wiring) {
+    NormalGameMode& mode = *wiring.classicMode;
+    mode.onResumeButtonVisible.Bind([wiring](bool) { RefreshContinueButton(wiring); });
+    mode.onResumeInfoChanged.Bind([wiring](const std::string&) { RefreshContinueButton(wiring); });
+    wiring.menu->onContinue.Bind([wiring] { wiring.classicMode->OnPlayResumeGame(); });
+    wiring.menu->onNewGame.Bind([wiring] { ChooseNewClassicGame(wiring); });
+    mode.onLoadContentModeImmediatelyExtended.Bind([wiring](const std::any&) { OpenGameScreen(wiring); });
+}
+
+// "Easy · 04:12": what was lost, for the game-over popup.
+std::string FinishedGameLine(const PlayWiring& wiring) {
+    const auto* record = wiring.classicMode->currentLevelData;
+    const std::string time = record && record->GetValue()
+                                 ? StringUtility::ConvertToMinuteSecond(record->Current().playedTime)
+                                 : std::string();
+    const std::string& info = wiring.factory->gameModeInfo;
+    if (info.empty()) return time;
+    return StringUtility::CreateStringWithParams(info, " · ", time);
+}
+
+// The lost game ends through the play-mode core before the popup shows, so
+// a player who leaves the app now finds nothing to resume. A second call
+// (the decline of a second chance racing the counter) finds no game playing.
+void LoseCurrentGame(const PlayWiring& wiring) {
+    GameMode* mode = wiring.factory->currentGameMode;
+    if (!mode || !mode->IsPlaying()) return;
+    wiring.factory->OnFinishGame(false);
+    wiring.gameOver->Open(FinishedGameLine(wiring));
+}
+
+void WireMistakePopups(const PlayWiring& wiring) {
+    CountMistakesNumber& mistakes = *wiring.classicMistakes;
+    mistakes.lostGameLocalized = &LocalizedStrings::Get(SecondChancePopup::LOST_GAME_KEY);
+    mistakes.mistakesLocalized = &LocalizedStrings::Get(SecondChancePopup::MISTAKES_KEY);
+    mistakes.onSecondChancePopup.Bind(
+        [wiring] { wiring.secondChance->Open(wiring.classicMistakes->secondChanceInfoText); });
+    mistakes.onLosePopup.Bind([wiring] { LoseCurrentGame(wiring); });
+    wiring.secondChance->onSecondChanceAccepted.Bind([wiring] { wiring.classicMistakes->OnSecondChance(); });
+    wiring.secondChance->onSecondChanceDeclined.Bind([wiring] { LoseCurrentGame(wiring); });
+    wiring.gameOver->onNewGameClicked.Bind([wiring] { ChooseNewClassicGame(wiring); });
+    wiring.gameOver->onHomeClicked.Bind([wiring] { BackToMenu(wiring); });
+}
+
+// Runs after the play-mode core has finished the won game. The result popup
+// takes over once the scene has one; until then the solved board stays a
+// moment, untouchable, and the menu comes back.
+void AfterWin(const PlayWiring& wiring) {
+    if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN)) {
+        wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
+        return;
+    }
+    if (BoolVariable* inputBlocked = wiring.classicMode->prevClickedAnimationPlaying)
+        inputBlocked->SetValue(true);
+    Timer::Schedule(wiring.classicMode, SOLVED_STATE_SECONDS, [wiring] { BackToMenu(wiring); });
+}
+
+}  // namespace
+
 // The level catalogue, the registries of play modes and rule variants, the
-// classic mode with its mistake counter. `play Normal D` raises the classic
-// mode's own difficulty channel, exactly as a difficulty list entry does.
+// classic mode with its mistake counter; its popups; and the main menu's New
+// Game and Continue. `play Normal D` raises the classic mode's own
+// difficulty channel, exactly as a difficulty list entry does.
 void PlayAssembly::Build(GameContext& context) {
     context.play = std::make_shared<PlaySystems>(PlaySceneBuilder::Build(context.scene.Root()));
     context.playRequests.Route(GameModeNameText(GameModeName::Normal), [](int difficulty) {
         return PlaySceneBuilder::RequestClassicGame(difficulty);
     });
+
+    auto* front = context.scene.FindComponent<FrontEnd>(true);
+    if (!front || !front->menu || !front->nav.popups || !front->nav.popupsRoot) {
+        engine::Logger::Error("[PlayAssembly] No front end in the scene: the game has no menu or popups");
+        return;
+    }
+    PlayWiring wiring;
+    wiring.nav = front->nav;
+    wiring.menu = front->menu;
+    wiring.factory = context.play->gameModeFactory;
+    wiring.classicMode = context.play->classicMode;
+    wiring.classicMistakes = context.play->classicMistakes;
+    wiring.secondChance = &SecondChancePopup::Build(front->nav);
+    wiring.gameOver = &GameOverPopup::Build(front->nav);
+
+    WireMainMenu(wiring);
+    WireMistakePopups(wiring);
+    context.play->gameResult->onWinGame.Bind([wiring] { AfterWin(wiring); });
 }
 
 }  // namespace app
