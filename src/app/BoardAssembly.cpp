@@ -44,6 +44,12 @@ struct BoardWiring {
     std::function<void()> pendingEntryFinished;
 };
 
+void ShowModeInfo(const BoardWiring& wiring) {
+    auto* info =
+        SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ResourcesPathGame::GAME_MODE_INFO);
+    if (info && wiring.view->difficulty) wiring.view->difficulty->SetText(info->GetValue());
+}
+
 void ShowMistakes(const BoardWiring& wiring) {
     auto* holder =
         SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
@@ -119,6 +125,7 @@ void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
             PlacePadKeys(*wiring);
         }
         ShowMistakes(*wiring);
+        ShowModeInfo(*wiring);
     });
     // The start animation is the board's entry; input opens when it ends.
     classic->startGameAnimation = [wiring](std::function<void()> finished) {
@@ -165,8 +172,9 @@ void BoardAssembly::Build(GameContext& context) {
     if (wiring->screens) wiring->screens->allScreens.push_back(&screen);
 
     wiring->view = &GameScreenView::Build(screenObject);
-    BindTools(wiring);
+    // Play first: the mistake counter counts before the screen shows the count.
     if (wiring->play) BindPlay(wiring);
+    BindTools(wiring);
     // The bindings above hold the wiring; it lives as long as the screen.
     RegisterScriptTargets(context, wiring);
 }

@@ -1,18 +1,15 @@
 #include "board/CellBorder.h"
 
 #include "board/BoardColorPaths.h"
+#include "board/BoardTheme.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "puzzle/SudokuLevelData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 
 void CellBorder::Awake() {
-    if (!colorThickLine)
-        colorThickLine =
-            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THICK);
-    if (!colorThinLine)
-        colorThinLine =
-            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::LINE_THIN);
+    if (!colorThickLine) colorThickLine = BoardTheme::Holder(BoardColorPaths::LINE_THICK);
+    if (!colorThinLine) colorThinLine = BoardTheme::Holder(BoardColorPaths::LINE_THIN);
     RefreshTheme();
 }
 

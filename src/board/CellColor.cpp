@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "board/BoardColorPaths.h"
+#include "board/BoardTheme.h"
 #include "engine/ui/Image.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 
 namespace {
 
 void LoadIfMissing(CellColor::ColorHolder*& holder, const char* path) {
-    if (!holder) holder = SearchDataFromResourcesFolder::Get<CellColor::ColorHolder>(path);
+    if (!holder) holder = BoardTheme::Holder(path);
 }
 
 }  // namespace

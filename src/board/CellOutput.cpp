@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "play/Timer.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
@@ -90,7 +91,7 @@ void CellOutput::LoadContent(int cellRow, int cellCol) {
         cellType = record->GetCellType(row, col);
         numberCorrect = record->GetCorrectNumber(row, col);
     }
-    UpdateTheme(0);
+    RefreshColors();
     SubscribeTheme();
     SetCellColor(CellColorType::Default_BKG);
     if (CellNumbersNote* notes = Notes(); notes && record)
@@ -191,6 +192,11 @@ void CellOutput::FillNumberNote(int number, bool undo, PoolsSceneBehaviour* cell
 }
 
 void CellOutput::UpdateTheme(int /*currentTheme*/) {
+    // The colour holders switch on the same channel; read them once they have.
+    if (IsActiveAndEnabled()) Timer::Schedule(this, THEME_SETTLE_SECONDS, [this] { RefreshColors(); });
+}
+
+void CellOutput::RefreshColors() {
     if (numberText) {
         numberText->Object().SetActive(true);
         if (GetCellColor()) numberText->color = cellColor->GetTextColorFromCellType(cellType);

@@ -79,7 +79,10 @@ public:
     void FillNumberNote(int number, bool undo, PoolsSceneBehaviour* cellOutputNotePool) override;
     const std::vector<int>& GetNumbersNote() const override;
 
+    static constexpr float THEME_SETTLE_SECONDS = 0.02f;
+
     void UpdateTheme(int currentTheme);
+    void RefreshColors();
     void OnPointerDown(const engine::PointerEventData& event) override;
 
     std::size_t CellClickedListenerCount() const { return cellClickedAction.Count(); }

@@ -14,7 +14,7 @@
 namespace {
 
 IVariable<engine::Color>* Holder(const char* path) {
-    return SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(path);
+    return BoardTheme::Holder(path);
 }
 
 engine::Label& AddLabel(engine::SceneObject& parent, const char* name, float size) {

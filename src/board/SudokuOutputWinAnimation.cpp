@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardColorPaths.h"
+#include "board/BoardTheme.h"
 #include "board/CellColor.h"
 #include "board/ICell.h"
 #include "engine/core/Logger.h"
@@ -12,12 +13,8 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 
 void SudokuOutputWinAnimation::Awake() {
-    if (!colorCellCompleted)
-        colorCellCompleted =
-            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_COMPLETE);
-    if (!colorCellDefault)
-        colorCellDefault =
-            SearchDataFromResourcesFolder::Get<IVariable<engine::Color>>(BoardColorPaths::CELL_DEFAULT);
+    if (!colorCellCompleted) colorCellCompleted = BoardTheme::Holder(BoardColorPaths::CELL_COMPLETE);
+    if (!colorCellDefault) colorCellDefault = BoardTheme::Holder(BoardColorPaths::CELL_DEFAULT);
 }
 
 void SudokuOutputWinAnimation::GetGridCells(const std::any& param) {

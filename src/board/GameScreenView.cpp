@@ -1,0 +1,119 @@
+#include "board/GameScreenView.h"
+
+#include "board/BoardColorPaths.h"
+#include "board/BoardTheme.h"
+#include "board/NumberInput.h"
+#include "board/SudokuBoardView.h"
+#include "board/ToolButton.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/PoolsSceneBehaviour.h"
+
+namespace {
+
+engine::Label& AddText(engine::SceneObject& parent, const char* name, float size, bool bold,
+                       const char* color) {
+    auto& label = parent.AddChild(name).AddComponent<engine::Label>();
+    label.fontSize = size;
+    label.bold = bold;
+    label.wrap = false;
+    label.richText = false;
+    BoardTheme::Tint(label, color);
+    return label;
+}
+
+engine::Button& AddIconButton(engine::SceneObject& parent, const char* name, const char* icon, float x,
+                              float y, float size, float iconSize) {
+    engine::SceneObject& object = parent.AddChild(name);
+    object.Layout().PlaceTopLeft(x, y, size, size);
+    auto& button = object.AddComponent<engine::Button>();
+    auto& hit = object.AddComponent<engine::Image>();
+    hit.color = engine::Color{0, 0, 0, 0};
+    engine::SceneObject& iconObject = object.AddChild("icon");
+    iconObject.Layout().sizeDelta = {iconSize, iconSize};
+    auto& image = iconObject.AddComponent<engine::Image>();
+    image.sprite = icon;
+    image.raycastTarget = false;
+    BoardTheme::Tint(image, BoardColorPaths::TEXT);
+    return button;
+}
+
+}  // namespace
+
+GameScreenView& GameScreenView::Build(engine::SceneObject& screen) {
+    auto& view = screen.AddComponent<GameScreenView>();
+    auto& background = screen.AddChild("background").AddComponent<engine::Image>();
+    background.Object().Layout().Stretch();
+    background.raycastTarget = false;
+    BoardTheme::Tint(background, BoardColorPaths::BACKGROUND);
+
+    view.BuildTopBar(screen);
+    view.BuildInfoRow(screen);
+    engine::SceneObject& boardObject = screen.AddChild("board");
+    boardObject.Layout().PlaceTopLeft(BOARD_LEFT, BOARD_TOP, BOARD_SIDE, BOARD_SIDE);
+    view.board = &SudokuBoardView::Create(boardObject);
+    view.BuildTools(screen);
+    view.BuildPad(screen);
+    return view;
+}
+
+void GameScreenView::BuildTopBar(engine::SceneObject& screen) {
+    engine::SceneObject& bar = screen.AddChild("top_bar");
+    bar.Layout().PlaceTopLeft(0, 60, 1080, 140);
+    backButton = &AddIconButton(bar, "back_button", "Icons/back.svg", 24, 22, 96, 60);
+    settingsButton = &AddIconButton(bar, "settings_button", "Icons/settings.svg", 960, 22, 96, 60);
+    title = &AddText(bar, "title", 64.0f, true, BoardColorPaths::TEXT);
+    title->Object().Layout().PlaceTopLeft(140, 0, 800, 140);
+    title->SetText("Classic");
+}
+
+void GameScreenView::BuildInfoRow(engine::SceneObject& screen) {
+    engine::SceneObject& row = screen.AddChild("info");
+    row.Layout().PlaceTopLeft(BOARD_LEFT, 220, BOARD_SIDE, 80);
+    difficulty = &AddText(row, "difficulty", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
+    difficulty->Object().Layout().PlaceTopLeft(0, 0, 360, 80);
+    difficulty->horizontal = engine::HorizontalAlign::Left;
+    mistakes = &AddText(row, "mistakes", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
+    mistakes->Object().Layout().PlaceTopLeft(324, 0, 360, 80);
+    clock = &AddText(row, "clock", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
+    clock->Object().Layout().PlaceTopLeft(660, 0, 250, 80);
+    clock->horizontal = engine::HorizontalAlign::Right;
+    clock->SetText("00:00");
+    pauseButton = &AddIconButton(row, "pause_button", "Icons/pause.svg", 912, -8, 96, 48);
+}
+
+void GameScreenView::BuildTools(engine::SceneObject& screen) {
+    engine::SceneObject& row = screen.AddChild("tools");
+    row.Layout().PlaceTopLeft(BOARD_LEFT, 1390, BOARD_SIDE, 170);
+    undo = &ToolButton::Build(row, "undo_button", "Icons/undo.svg", "Undo");
+    erase = &ToolButton::Build(row, "erase_button", "Icons/erase.svg", "Erase");
+    notes = &ToolButton::Build(row, "notes_button", "Icons/pencil.svg", "Notes");
+    hint = &ToolButton::Build(row, "hint_button", "Icons/bulb.svg", "Hint");
+    notes->AddPill();
+    hint->AddBadge();
+    const float step = BOARD_SIDE / 4.0f;
+    int index = 0;
+    for (ToolButton* tool : {undo, erase, notes, hint}) {
+        tool->Object().Layout().PlaceTopLeft(step * static_cast<float>(index) + (step - 200.0f) * 0.5f, 0,
+                                             200, 170);
+        ++index;
+    }
+}
+
+void GameScreenView::BuildPad(engine::SceneObject& screen) {
+    numberPad = &screen.AddChild("number_pad");
+    numberPad->Layout().PlaceTopLeft(BOARD_LEFT, PAD_TOP, BOARD_SIDE, PAD_HEIGHT);
+    auto& pool = screen.AddChild("number_keys_pool").AddComponent<PoolsSceneBehaviour>();
+    pool.templateName = "number_key";
+    pool.templateBuilder = &NumberInput::Build;
+    pool.numPoolsStart = 0;
+    keyPool = &pool;
+}
+
+void GameScreenView::PlaceKey(engine::SceneObject& key, int digit) const {
+    if (numberPad && key.Parent() != numberPad) key.SetParent(*numberPad);
+    key.SetName("digit_" + std::to_string(digit));
+    key.Layout().PlaceTopLeft(KEY_WIDTH * static_cast<float>(digit - 1), 0, KEY_WIDTH, PAD_HEIGHT);
+}
