@@ -1,10 +1,182 @@
 #include "app/BoardAssembly.h"
 
+#include <memory>
+#include <string>
+
+#include "board/GameScreenView.h"
+#include "board/ICell.h"
+#include "board/NumberInput.h"
+#include "board/SudokuBoardView.h"
+#include "board/SudokuOutput.h"
+#include "board/SudokuOutputCellsSelected.h"
+#include "board/SudokuOutputGridCellsAnimation.h"
+#include "board/SudokuOutputWinAnimation.h"
+#include "board/ToolButton.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "play/GameModeFactory.h"
+#include "play/NormalGameMode.h"
+#include "play/PlaySceneBuilder.h"
+#include "play/SudokuGameModeFactory.h"
+#include "play/SudokuGameResult.h"
+#include "play/SudokuInput.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/IGameEvent.h"
+#include "shared/IVariable.h"
+#include "shared/ResourcesPathGame.h"
+#include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/ConstValue.h"
+#include "ui/FrontEndBuilder.h"
+#include "ui/UIScreen.h"
+#include "ui/UIScreenContainer.h"
+
 namespace app {
 
-// The board fills this in: the board, number pad, selection and animations
-// on the game screen, ScriptTargets::cell and ::digitKey (or objects named
-// as in ScriptPaths), and the state field GameStateReport::SELECTED.
-void BoardAssembly::Build(GameContext& /*context*/) {}
+namespace {
+
+struct BoardWiring {
+    GameScreenView* view = nullptr;
+    PlaySystems* play = nullptr;
+    UIScreenContainer* screens = nullptr;
+    std::function<void()> pendingEntryFinished;
+};
+
+void ShowModeInfo(const BoardWiring& wiring) {
+    auto* info =
+        SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ResourcesPathGame::GAME_MODE_INFO);
+    if (info && wiring.view->difficulty) wiring.view->difficulty->SetText(info->GetValue());
+}
+
+void ShowMistakes(const BoardWiring& wiring) {
+    auto* holder =
+        SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+    if (!holder || !wiring.view->mistakes) return;
+    const SudokuLevelData& record = holder->Current();
+    wiring.view->mistakes->SetText("Mistakes " + std::to_string(record.currentMistakes) + "/" +
+                                   std::to_string(record.totalMistakes));
+}
+
+void RefreshPad(const BoardWiring& wiring) {
+    if (wiring.play && wiring.play->numberPad) wiring.play->numberPad->OnVisibleNumbersButton();
+    ShowMistakes(wiring);
+}
+
+void PlacePadKeys(const BoardWiring& wiring) {
+    for (auto& [digit, key] : wiring.play->numberPad->numberInputCollection)
+        if (key) wiring.view->PlaceKey(key->ButtonObject(), digit);
+}
+
+void BindTools(const std::shared_ptr<BoardWiring>& wiring) {
+    SudokuOutput& output = wiring->view->board->Output();
+    wiring->view->undo->button->onClick.Bind([&output] { output.OnUndoClicked(); });
+    wiring->view->erase->button->onClick.Bind([&output] { output.OnEraserClicked(); });
+    wiring->view->hint->button->onClick.Bind([&output] { output.OnHintBooster(); });
+    wiring->view->hint->SetBadge(0);
+    auto* notesOn = SearchDataFromResourcesFolder::Get<IVariable<bool>>(ResourcesPathGame::NOTE_CELL_ENABLED);
+    auto* notesChanged =
+        SearchDataFromResourcesFolder::Get<IGameEvent<bool>>(ResourcesPathGame::EVT_NOTE_CELL_ENABLED);
+    ToolButton* notes = wiring->view->notes;
+    notes->button->onClick.Bind([notesOn, notesChanged, notes] {
+        if (!notesOn) return;
+        const bool on = !notesOn->GetValue();
+        notesOn->SetValue(on);
+        notes->SetPill(on);
+        if (notesChanged) notesChanged->Raise(on);
+    });
+    for (auto hook :
+         {&output.onFillNumberWrong, &output.onEraserClickedExtended, &output.onUndoClickedExtended})
+        hook->Bind([wiring] { RefreshPad(*wiring); });
+    output.onFillNumberCorrect.Bind([wiring](const std::any&) { RefreshPad(*wiring); });
+    if (wiring->screens)
+        wiring->view->backButton->onClick.Bind(
+            [wiring] { wiring->screens->Show(ConstValue::ScreenObjName::MENU); });
+}
+
+void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
+    PlaySystems& play = *wiring->play;
+    SudokuBoardView& board = *wiring->view->board;
+    SudokuOutput& output = board.Output();
+    board.UseRuleVariants(play.sudokuGameModeFactory);
+    if (SudokuInput* pad = play.numberPad) {
+        pad->numberButtonsPool = wiring->view->keyPool;
+        output.sudokuInput = &pad->FillNumberAction;
+        output.onGetGridCells.Bind([pad](const std::any& grid) { pad->GetGridCellsOutput(grid); });
+        board.Selection().onCellSelectedExtended.Bind(
+            [pad](const std::any& cell) { pad->OnCellSelected(cell); });
+        output.onFillNumberCorrect.Bind([pad](const std::any& param) { pad->OnFillNumberCorrect(param); });
+    }
+    if (GameModeFactory* modes = play.gameModeFactory)
+        output.onFillNumberWrong.Bind([modes] { modes->OnWrongNumber(); });
+    if (SudokuGameResult* result = play.gameResult)
+        output.onFillNumberCorrect.Bind(
+            [result](const std::any& param) { result->OnCheckLevelCompleted(param); });
+
+    NormalGameMode* classic = play.classicMode;
+    if (!classic) return;
+    classic->onLoadContentModeImmediatelyExtended.Bind([wiring](const std::any&) {
+        if (wiring->screens) wiring->screens->Show(ConstValue::ScreenObjName::GAME);
+        wiring->view->board->LoadGame();
+        if (SudokuInput* pad = wiring->play->numberPad) {
+            pad->Reset();
+            pad->LoadContent();
+            PlacePadKeys(*wiring);
+        }
+        ShowMistakes(*wiring);
+        ShowModeInfo(*wiring);
+    });
+    // The start animation is the board's entry; input opens when it ends.
+    classic->startGameAnimation = [wiring](std::function<void()> finished) {
+        wiring->pendingEntryFinished = std::move(finished);
+    };
+    board.GridAnimation().onFinishAnimation.Bind([wiring] {
+        if (auto finished = std::move(wiring->pendingEntryFinished)) finished();
+        wiring->pendingEntryFinished = nullptr;
+    });
+    classic->onWinGameExtended.Bind([&board] { board.WinAnimation().Play(nullptr); });
+}
+
+void RegisterScriptTargets(GameContext& context, const std::shared_ptr<BoardWiring>& wiring) {
+    context.scriptTargets.cell = [wiring](int row, int column) {
+        return wiring->view->board->CellObject(row, column);
+    };
+    context.scriptTargets.digitKey = [wiring](int digit) -> engine::SceneObject* {
+        if (!wiring->play || !wiring->play->numberPad) return nullptr;
+        auto& keys = wiring->play->numberPad->numberInputCollection;
+        auto found = keys.find(digit);
+        return found != keys.end() && found->second ? &found->second->ButtonObject() : nullptr;
+    };
+    context.state.Provide(GameStateReport::SELECTED, [wiring]() -> nlohmann::ordered_json {
+        const auto& selection = wiring->view->board->Selection();
+        if (selection.rowSelected < 0 || selection.colSelected < 0) return nullptr;
+        return nlohmann::ordered_json::array({selection.rowSelected, selection.colSelected});
+    });
+}
+
+}  // namespace
+
+void BoardAssembly::Build(GameContext& context) {
+    auto wiring = std::make_shared<BoardWiring>();
+    FrontEnd* front = context.frontEnd ? context.frontEnd : context.scene.FindComponent<FrontEnd>(true);
+    wiring->screens = front ? front->nav.screens : nullptr;
+    wiring->play = context.play.get();
+
+    engine::SceneObject& screenObject = context.canvas.Object().AddChild(ConstValue::ScreenObjName::GAME);
+    screenObject.Layout().Stretch();
+    // Popups stay above the game screen.
+    if (front && front->nav.popupsRoot) screenObject.SetSiblingIndex(front->nav.popupsRoot->SiblingIndex());
+    auto& screen = screenObject.AddComponent<UIScreen>();
+    screen.id = ConstValue::ScreenObjName::GAME;
+    if (wiring->screens) wiring->screens->allScreens.push_back(&screen);
+
+    wiring->view = &GameScreenView::Build(screenObject);
+    // Play first: the mistake counter counts before the screen shows the count.
+    if (wiring->play) BindPlay(wiring);
+    BindTools(wiring);
+    // The bindings above hold the wiring; it lives as long as the screen.
+    RegisterScriptTargets(context, wiring);
+}
 
 }  // namespace app
