@@ -161,6 +161,26 @@ void ActionBoard::Clear() {
     emptyCount = n * n;
 }
 
+void ActionBoard::CopyFrom(const ActionBoard& other) {
+    Init(other.boxRows, other.boxCols);
+    for (std::size_t i = 0; i < cellStore.size(); ++i) {
+        Cell& cell = cellStore[i];
+        const Cell& from = other.cellStore[i];
+        cell.number = from.number;
+        cell.possibleNumbers = from.possibleNumbers;
+        cell.possibleNumbersCount = from.possibleNumbersCount;
+        cell.nakedGroups = from.nakedGroups;
+    }
+    boxNumbers = other.boxNumbers;
+    rowNumbers = other.rowNumbers;
+    colNumbers = other.colNumbers;
+    marked.hiddenGroups = other.marked.hiddenGroups;
+    marked.pointing = other.marked.pointing;
+    marked.boxLine = other.marked.boxLine;
+    scanKey = other.scanKey;
+    emptyCount = other.emptyCount;
+}
+
 void ActionBoard::GetBoxRowCol(int boxIndex, int& row, int& col) const {
     row = (boxIndex / boxRows) * boxRows;
     col = boxCols * (boxIndex % boxRows);

@@ -109,6 +109,11 @@ public:
     // An empty board of this box shape; a board of the same shape is emptied in place.
     void Init(int boxRowsValue, int boxColsValue);
 
+    // The numbers, candidates and grading marks of `other`, a board of the same shape,
+    // without its undo groups and snapshots: the state that placing its numbers on an
+    // empty board and repeating its eliminations would give, at the cost of a copy.
+    void CopyFrom(const ActionBoard& other);
+
     void SetNumber(int row, int col, int number);
     void RemoveNumber(int row, int col) { SetNumber(row, col, -1); }
     void SetCellNumber(int row, int col, int number);

@@ -15,6 +15,9 @@ using Mask = ActionBoard::Mask;
 constexpr Mask Bit(int n) {
     return Mask(1) << n;
 }
+// How far below the clue target a puzzle too easy at the target is thinned in search of
+// the difficulty's required strategy.
+constexpr int DIG_BELOW_TARGET = 3;
 
 const char* KindName(ActionBoard::UnitKind kind) {
     switch (kind) {
@@ -68,12 +71,7 @@ void SudokuCreatorAction::DoWork() {
             if (SolveBoard(true, false) == SolveBoardResult::Success) {
                 board->ClearUndo();
                 board->SetSolvedState();
-                step = "thinning";
-                if (RemoveNumbers(DesiredNumClues)) {
-                    board->SetUnSolvedState();
-                    step = "grading";
-                    accepted = Grade();
-                }
+                accepted = ThinAndGrade();
             }
         }
     } catch (const std::exception& e) {
@@ -155,6 +153,8 @@ bool SudokuCreatorAction::StillUnique(int index, int number) {
     Board& b = *board;
     if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3)
         return SolveBoard(false, true) == SolveBoardResult::Success;
+    // Its peers leave the cell no other number.
+    if (!(b.CellAt(index).possibleNumbers & ~Bit(number))) return true;
     // The board was unique with `number` there, so it stays unique exactly when no
     // solution puts another number there: one search that mostly ends in a contradiction
     // after a few deductions, instead of a full proof.
@@ -165,26 +165,151 @@ bool SudokuCreatorAction::StillUnique(int index, int number) {
 }
 
 bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
+    const int remaining = Thin(desiredNumberOfClues, RejectedMask());
+    return remaining >= 0 && !(ForceNumClues && remaining != desiredNumberOfClues);
+}
+
+ActionBoard::Mask SudokuCreatorAction::RejectedMask() const {
+    Mask rejected = 0;
+    for (int s = 0; s < STRATEGY_COUNT; ++s)
+        if (RejectedStrategies.at(s)) rejected |= Bit(s);
+    return rejected;
+}
+
+int SudokuCreatorAction::Thin(int desiredNumberOfClues, Mask steer) {
     Board& b = *board;
     const int total = b.CellCount();
-    std::vector<int> order(total);
-    std::iota(order.begin(), order.end(), 0);
-    int remaining = total;
+    std::vector<int> order;
+    order.reserve(total);
+    for (int i = 0; i < total; ++i)
+        if (b.CellAt(i).HasNumber()) order.push_back(i);
+    const int clues = static_cast<int>(order.size());
+    int remaining = clues;
     Log("[SudokuCreatorAction]  numCluesRemaining " + std::to_string(remaining) + "__" +
         std::to_string(desiredNumberOfClues));
-    for (int i = 0; i < total && remaining > desiredNumberOfClues; ++i) {
-        if (StopRequested()) return false;
-        const int j = i + rand.NextInt(total - i);
+    for (int i = 0; i < clues && remaining > desiredNumberOfClues; ++i) {
+        if (StopRequested()) return -1;
+        const int j = i + rand.NextInt(clues - i);
         std::swap(order[i], order[j]);
         const int index = order[i];
         const int number = b.CellAt(index).number;
         b.SetNumberAt(index, -1);
-        if (!StillUnique(index, number))
+        // The removal that reaches the target is undone, like one that loses uniqueness,
+        // when the grade would then need a strategy the difficulty rejects: the thinning
+        // goes on with other clues instead of ending in a puzzle the grade throws away.
+        if (!StillUnique(index, number) ||
+            (steer && remaining - 1 == desiredNumberOfClues && Trial(steer) == Verdict::TooHard))
             b.SetNumberAt(index, number);
         else
             --remaining;
     }
-    return !(ForceNumClues && remaining != desiredNumberOfClues);
+    return remaining;
+}
+
+bool SudokuCreatorAction::ThinAndGrade() {
+    step = "thinning";
+    const Mask rejected = RejectedMask();
+    const int remaining = Thin(DesiredNumClues, rejected);
+    if (remaining < 0 || (ForceNumClues && remaining != DesiredNumClues)) return false;
+    Board& b = *board;
+    if (rejected && remaining == DesiredNumClues && Trial(rejected) == Verdict::TooEasy) {
+        // Taking clues away makes a puzzle harder or leaves it as hard, giving clues back
+        // the other way round. So a puzzle still too easy at the target is thinned a little
+        // further, to where its grade first needs a required strategy, and clues of the
+        // solution go back wherever the grade still accepts, up to the target again. The
+        // grade at the end decides, as for every puzzle.
+        step = "thinning below the target";
+        if (!Dig(DesiredNumClues - DIG_BELOW_TARGET, rejected)) return false;
+        step = "giving clues back";
+        if (!GiveBack(DesiredNumClues, rejected)) return false;
+    }
+    b.SetUnSolvedState();
+    step = "grading";
+    return Grade();
+}
+
+bool SudokuCreatorAction::Dig(int lowest, Mask rejected) {
+    Board& b = *board;
+    std::vector<int> order;
+    for (int i = 0; i < b.CellCount(); ++i)
+        if (b.CellAt(i).HasNumber()) order.push_back(i);
+    int remaining = static_cast<int>(order.size());
+    for (int i = 0; i < static_cast<int>(order.size()) && remaining > lowest; ++i) {
+        if (StopRequested()) return false;
+        const int j = i + rand.NextInt(static_cast<int>(order.size()) - i);
+        std::swap(order[i], order[j]);
+        const int index = order[i];
+        const int number = b.CellAt(index).number;
+        b.SetNumberAt(index, -1);
+        if (!StillUnique(index, number)) {
+            b.SetNumberAt(index, number);
+            continue;
+        }
+        const Verdict verdict = Trial(rejected);
+        if (verdict == Verdict::Accepted) return true;
+        if (verdict == Verdict::Stopped) return false;
+        if (verdict == Verdict::TooEasy)
+            --remaining;
+        else
+            b.SetNumberAt(index, number);
+    }
+    return false;
+}
+
+bool SudokuCreatorAction::GiveBack(int desiredNumberOfClues, Mask rejected) {
+    Board& b = *board;
+    std::vector<int> order;
+    for (int i = 0; i < b.CellCount(); ++i)
+        if (!b.CellAt(i).HasNumber()) order.push_back(i);
+    int clues = b.CellCount() - static_cast<int>(order.size());
+    for (int i = 0; i < static_cast<int>(order.size()) && clues < desiredNumberOfClues; ++i) {
+        if (StopRequested()) return false;
+        const int j = i + rand.NextInt(static_cast<int>(order.size()) - i);
+        std::swap(order[i], order[j]);
+        const int index = order[i];
+        b.SetNumberAt(index, b.solvedState.at(index / b.size).at(index % b.size));
+        if (Trial(rejected) == Verdict::Accepted)
+            ++clues;
+        else
+            b.SetNumberAt(index, -1);
+    }
+    return clues == desiredNumberOfClues;
+}
+
+SudokuCreatorAction::Verdict SudokuCreatorAction::Trial(Mask rejected) {
+    // The grade fills the board in, so it runs on a second board holding the clues.
+    if (!trial) trial = std::make_unique<SudokuBoardCreator::ActionBoard>();
+    trial->CopyFrom(*board);
+    struct Swap {
+        SudokuCreatorAction& job;
+        bool verbose;
+        GradeSummary kept;
+        explicit Swap(SudokuCreatorAction& j) : job(j), verbose(j.printVerboseLogs), kept(j.summary) {
+            std::swap(job.board, job.trial);
+            job.printVerboseLogs = false;
+            job.summary = GradeSummary{};
+        }
+        ~Swap() {
+            std::swap(job.board, job.trial);
+            job.printVerboseLogs = verbose;
+            job.summary = kept;
+        }
+    } swap(*this);
+    switch (Walk(rejected)) {
+        case WalkEnd::Stuck:
+            return Verdict::TooHard;
+        case WalkEnd::Stopped:
+            return Verdict::Stopped;
+        case WalkEnd::Solved:
+            break;
+    }
+    Mask required = 0;
+    for (int s = 0; s < STRATEGY_COUNT; ++s)
+        if (RequiredStrategies.at(s) && !(rejected & Bit(s))) required |= Bit(s);
+    if (!required) return Verdict::Accepted;
+    for (int s = 0; s < STRATEGY_COUNT; ++s)
+        if ((required & Bit(s)) && summary.totals[s] > 0) return Verdict::Accepted;
+    return Verdict::TooEasy;
 }
 
 // ---- Grading ----------------------------------------------------------------------------
@@ -202,10 +327,39 @@ bool SudokuCreatorAction::Grade() {
     }
     summary = GradeSummary{};
     if (printVerboseLogs) LogBoard("Grading puzzle:\n");
+    switch (Walk(rejected)) {
+        case WalkEnd::Stopped:
+            return false;
+        case WalkEnd::Stuck:
+            if (printVerboseLogs) Log("Rejecting because a rejected strategy was needed to solve the puzzle");
+            return false;
+        case WalkEnd::Solved:
+            break;
+    }
 
+    const Mask considered = required & ~rejected;
+    bool used = considered == 0;
+    for (int s = 0; s < STRATEGY_COUNT && !used; ++s)
+        if ((considered & Bit(s)) && summary.totals[s] > 0) used = true;
+    if (!used) {
+        if (printVerboseLogs) Log("Rejecting because a required strategy was not used");
+        return false;
+    }
+
+    if (printLogs) {
+        std::string text = "totalSteps: " + std::to_string(summary.totalSteps) + "\n";
+        text += "totalNakedSingles: " + std::to_string(summary.totalNakedSingles) + "\n";
+        for (int s = 0; s < STRATEGY_COUNT; ++s)
+            text += SUMMARY_LABELS[s] + std::to_string(summary.totals[s]) + "\n";
+        Log(text);
+    }
+    return true;
+}
+
+SudokuCreatorAction::WalkEnd SudokuCreatorAction::Walk(Mask rejected) {
     int steps = 0;
     while (!CheckSolved()) {
-        if (StopRequested()) return false;
+        if (StopRequested()) return WalkEnd::Stopped;
         ++steps;
         summary.totalSteps = steps;
         const int singles = FindNakedSingles(printVerboseLogs);
@@ -257,27 +411,9 @@ bool SudokuCreatorAction::Grade() {
             ++summary.totals[9];
             continue;
         }
-        if (printVerboseLogs) Log("Rejecting because a rejected strategy was needed to solve the puzzle");
-        return false;
+        return WalkEnd::Stuck;
     }
-
-    const Mask considered = required & ~rejected;
-    bool used = considered == 0;
-    for (int s = 0; s < STRATEGY_COUNT && !used; ++s)
-        if ((considered & Bit(s)) && summary.totals[s] > 0) used = true;
-    if (!used) {
-        if (printVerboseLogs) Log("Rejecting because a required strategy was not used");
-        return false;
-    }
-
-    if (printLogs) {
-        std::string text = "totalSteps: " + std::to_string(summary.totalSteps) + "\n";
-        text += "totalNakedSingles: " + std::to_string(summary.totalNakedSingles) + "\n";
-        for (int s = 0; s < STRATEGY_COUNT; ++s)
-            text += SUMMARY_LABELS[s] + std::to_string(summary.totals[s]) + "\n";
-        Log(text);
-    }
-    return true;
+    return WalkEnd::Solved;
 }
 
 bool SudokuCreatorAction::CheckSolved() const {

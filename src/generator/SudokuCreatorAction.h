@@ -64,12 +64,32 @@ public:
     void PlaceInitialNumbers();
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool RemoveNumbers(int desiredNumberOfClues);
+    // Thins toward the target, refusing removals that lose uniqueness and the removal that
+    // reaches the target when the grade would then need a strategy of `steer`; the clues
+    // left, or -1 when stopped.
+    int Thin(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask steer);
+    // The thinning and grading of one filled grid; true when a puzzle was accepted.
+    bool ThinAndGrade();
+    SudokuBoardCreator::ActionBoard::Mask RejectedMask() const;
+    // Thins below the target, down to `lowest` clues, until the grade needs a required
+    // strategy; false when it never does.
+    bool Dig(int lowest, SudokuBoardCreator::ActionBoard::Mask rejected);
+    // Puts clues of the solution back, up to the target, where the grade still accepts.
+    bool GiveBack(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask rejected);
     // Whether the board, unique before the clue `number` at `index` was taken away, still is.
     bool StillUnique(int index, int number);
     bool CheckTimeout();
 
     // Grading.
     bool Grade();
+    enum class WalkEnd { Solved, Stuck, Stopped };
+    // Applies naked singles and the strategies not in `rejected` (and random placements
+    // when nothing is rejected) until the board is solved or they are stuck.
+    WalkEnd Walk(SudokuBoardCreator::ActionBoard::Mask rejected);
+    enum class Verdict { Accepted, TooEasy, TooHard, Stopped };
+    // What grading the board's clues would say, the rejected strategies being `rejected`;
+    // the board is left as it is.
+    Verdict Trial(SudokuBoardCreator::ActionBoard::Mask rejected);
     bool CheckSolved() const;
     int FindNakedSingles(bool printLogsValue);
     int FindHiddenSingles();
@@ -115,6 +135,7 @@ private:
     void LogBoard(const std::string& head) const;
 
     std::unique_ptr<SudokuBoardCreator::ActionBoard> board;
+    std::unique_ptr<SudokuBoardCreator::ActionBoard> trial;  // for the grades while thinning
     RandomSource rand;
     std::chrono::steady_clock::time_point stopwatch{};
     bool printLogs = false;

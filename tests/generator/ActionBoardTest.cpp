@@ -142,3 +142,34 @@ TEST_F(ActionBoardTest, TextFormShowsGridThenCandidates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Init on a used board of the same shape empties it in place; CopyFrom takes another
+// board's state. Both must leave exactly what building the state afresh gives.
+TEST(ActionBoardReuseTest, EmptiedAndCopiedBoardsMatchBoardsBuiltAfresh) {
+    const int clues[][2] = {{0, 4}, {10, 2}, {40, 7}, {44, 1}, {80, 4}, {27, 5}};
+    ActionBoard used;
+    used.Init(3, 3);
+    for (const auto& [cell, number] : clues) used.SetNumberAt(cell, number);
+    used.ClearPossibleNumbers(used.CellAt(5), 0x0F);
+    used.BeginUndo();
+    used.SetNumberAt(60, 3);
+    used.Init(3, 3);
+    ActionBoard fresh;
+    fresh.Init(3, 3);
+    EXPECT_EQ(Take(used), Take(fresh));
+    EXPECT_EQ(used.EmptyCount(), 81);
+    EXPECT_EQ(used.undoStack.GroupCount(), 0u);
+
+    for (const auto& [cell, number] : clues) fresh.SetNumberAt(cell, number);
+    fresh.ClearPossibleNumbers(fresh.CellAt(5), 0x0F);
+    ActionBoard copy;
+    copy.Init(2, 3);  // another shape first: the copy takes the shape too
+    copy.CopyFrom(fresh);
+    EXPECT_EQ(Take(copy), Take(fresh));
+    EXPECT_EQ(copy.EmptyCount(), fresh.EmptyCount());
+    EXPECT_EQ(copy.NextNakedSingle(0), fresh.NextNakedSingle(0));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "SimpleSolver.h"
@@ -52,6 +53,30 @@ TEST(CreatorTest, EveryDifficultyGivesUniquePuzzlesWhoseCluesAgreeWithTheSolutio
             EXPECT_GE(clues, d.desiredNumClues);
             EXPECT_EQ(TestBoards::Numbers(job.ActionBoard()), solution)
                 << "the grader leaves the grid solved";
+        }
+    }
+}
+
+// Hard and Expert puzzles are often thinned below the target and given clues back, with
+// grades on a second board on the way; a fresh grade of the clues alone must agree.
+TEST(CreatorTest, AcceptedPuzzlesPassAFreshGradeOfTheirCluesAlone) {
+    for (const int difficulty : {3, 4}) {
+        const Difficulty& d = Difficulty::Get(difficulty);
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::string(d.name) + " seed " + std::to_string(seed));
+            SudokuCreatorAction made;
+            d.ApplyTo(made);
+            made.Seed = seed;
+            made.Run();
+            ASSERT_EQ(made.Error, "");
+            const auto puzzle = Flatten(made.ActionBoard().unSolvedState);
+            const auto solution = Flatten(made.ActionBoard().solvedState);
+            SudokuCreatorAction fresh;
+            TestBoards::LoadPuzzle(fresh, puzzle, solution);
+            d.ApplyTo(fresh);
+            EXPECT_TRUE(fresh.Grade());
+            EXPECT_EQ(fresh.Summary().totals, made.Summary().totals);
+            EXPECT_GE(81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), -1)), d.desiredNumClues);
         }
     }
 }
