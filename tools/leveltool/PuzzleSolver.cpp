@@ -1,8 +1,11 @@
 #include "leveltool/PuzzleSolver.h"
 
+#include "generator/UniquenessSolver.h"
+
 namespace LevelTool {
 
 using SudokuBoardCreator::SudokuCreatorAction;
+using SudokuBoardCreator::UniquenessSolver;
 
 PuzzleSolver::PuzzleSolver() : job(std::make_unique<SudokuCreatorAction>()) {
     // A fixed seed: the answer never depends on it, and reruns print the same grading.
@@ -28,6 +31,25 @@ bool PuzzleSolver::Load(const LevelPuzzle& puzzle) {
 
 PuzzleSolver::Result PuzzleSolver::Solve(const LevelPuzzle& puzzle) {
     Result result;
+    if (puzzle.boxRows == 3 && puzzle.boxCols == 3) {
+        // The bitboard solver proves the solution unique and hands it over in one search;
+        // it also finds clashing clues.
+        std::array<std::int8_t, 81> numbers{}, solution{};
+        for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(puzzle.clues.at(i));
+        switch (UniquenessSolver::Count(UniquenessSolver::FromNumbers(numbers), {}, &solution)) {
+            case UniquenessSolver::Answer::One:
+                result.outcome = Outcome::Unique;
+                result.solution.assign(solution.begin(), solution.end());
+                break;
+            case UniquenessSolver::Answer::None:
+            case UniquenessSolver::Answer::Stopped:
+                break;
+            case UniquenessSolver::Answer::Several:
+                result.outcome = Outcome::Multiple;
+                break;
+        }
+        return result;
+    }
     if (!Load(puzzle)) return result;
     switch (job->SolveBoard(false, true)) {
         case SudokuCreatorAction::SolveBoardResult::Fail:

@@ -10,8 +10,9 @@
 
 namespace LevelTool {
 
-// Solves and grades single puzzles with the generator's own search and grader, on the
-// calling thread.
+// Solves and grades single puzzles with the generator's own searches and grader, on the
+// calling thread: 9 x 9 puzzles with the bitboard solver, other box shapes with the
+// candidate board's search.
 class PuzzleSolver {
 public:
     enum class Outcome { Unique, NoSolution, Multiple };
