@@ -10,9 +10,11 @@
 #include "app/CommandLine.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
+#include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
 #include "app/SharedDataAssembly.h"
 #include "app/StateProviders.h"
+#include "app/StatisticsAssembly.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Logger.h"
@@ -191,6 +193,8 @@ void GameApp::BuildScene() {
     FrontEndAssembly::Build(*context);
     PlayAssembly::Build(*context);
     BoardAssembly::Build(*context);
+    ProgressionAssembly::Build(*context);
+    StatisticsAssembly::Build(*context);
 }
 
 void GameApp::LogStart() const {

@@ -7,7 +7,8 @@
 namespace app {
 
 GameStateReport::GameStateReport() {
-    for (const char* field : {SCREEN, POPUPS, GAME_MODE, LEVEL, SELECTED, LANGUAGE, THEME})
+    for (const char* field :
+         {SCREEN, POPUPS, GAME_MODE, LEVEL, SELECTED, LANGUAGE, THEME, RESOURCES, STATISTICS})
         fields.emplace_back(field, Provider{});
 }
 

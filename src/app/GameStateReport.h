@@ -25,6 +25,10 @@ public:
     static constexpr const char* LANGUAGE = "language";   // index of the chosen language
     static constexpr const char* THEME = "theme";         // index of the chosen theme
 
+    // Hints, lives, refill running, experience; and every statistics record as stored.
+    static constexpr const char* RESOURCES = "resources";
+    static constexpr const char* STATISTICS = "statistics";
+
     GameStateReport();
 
     // Replaces the provider of a field; a field not listed above is appended.

@@ -31,9 +31,6 @@ namespace app {
 
 namespace {
 
-// New Game starts this difficulty ("Easy") while the scene has no classic
-// difficulty list to choose from.
-constexpr int DEFAULT_NEW_GAME_DIFFICULTY = 1;
 // A won game stays on its solved board this long (the solved flash plays)
 // before the menu comes back, when there is no result popup to show.
 constexpr float SOLVED_STATE_SECONDS = 2.5f;
@@ -50,14 +47,13 @@ struct PlayWiring {
 };
 
 // The one place New Game decides where it leads: the classic difficulty
-// list once the scene has one, else a game of the default difficulty.
+// list, whose rows start the game.
 void ChooseNewClassicGame(const PlayWiring& wiring) {
-    if (wiring.nav.popups->FindPopup(ConstValue::POPUP_NEW_GAME)) {
-        wiring.nav.popups->OnShowPopup(ConstValue::POPUP_NEW_GAME);
+    if (!wiring.nav.popups->FindPopup(ConstValue::POPUP_NEW_GAME)) {
+        engine::Logger::Error("[PlayAssembly] New Game: the scene has no difficulty list");
         return;
     }
-    if (!PlaySceneBuilder::RequestClassicGame(DEFAULT_NEW_GAME_DIFFICULTY))
-        engine::Logger::Warning("[PlayAssembly] New Game: the classic mode is not listening yet");
+    wiring.nav.popups->OnShowPopup(ConstValue::POPUP_NEW_GAME);
 }
 
 void ShowScreen(const PlayWiring& wiring, const char* screenId) {
