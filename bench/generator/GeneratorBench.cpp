@@ -97,7 +97,8 @@ void Grade(benchmark::State& state) {
         job.Run();
         Grid puzzle, solution;
         for (auto& row : job.ActionBoard().unSolvedState) puzzle.insert(puzzle.end(), row.begin(), row.end());
-        for (auto& row : job.ActionBoard().solvedState) solution.insert(solution.end(), row.begin(), row.end());
+        for (auto& row : job.ActionBoard().solvedState)
+            solution.insert(solution.end(), row.begin(), row.end());
         made.emplace_back(puzzle, solution);
     }
     SudokuCreatorAction job;
@@ -129,7 +130,8 @@ BENCHMARK_CAPTURE(PuzzleSet, Solve17Clue, SEVENTEEN, true, true)->Unit(benchmark
 BENCHMARK_CAPTURE(PuzzleSet, SolveMagictour, MAGICTOUR, true, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PuzzleSet, SolveForumHardest, FORUM, true, true)->Unit(benchmark::kMicrosecond);
 // The candidate board's own search, naked singles only, for comparison.
-BENCHMARK_CAPTURE(PuzzleSet, Unique17ClueCandidateSearch, SEVENTEEN, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PuzzleSet, Unique17ClueCandidateSearch, SEVENTEEN, false, false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Generate)->DenseRange(0, Difficulty::COUNT - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grade)->Unit(benchmark::kMicrosecond);
 

@@ -22,10 +22,12 @@ echo "solve 17-clue: $(rate 49158 "$s")"
 
 echo "== ours (leveltool, one thread)"
 for d in 0 1 2 3 4 5; do
-  count=$n; [ "$d" = 3 ] && count=200
+  count=$n
   s=$(seconds taskset -c 0 "$build/leveltool" generate -d "$d" -n "$count" -s 1 -j 1 -q)
   echo "generate difficulty $d: $(rate "$count" "$s")"
 done
+s=$(seconds taskset -c 0 "$build/leveltool" solve <"$data/puzzles2_17_clue.txt")
+echo "solve 17-clue (leveltool solve, uniqueness proved, solutions printed): $(rate 49158 "$s")"
 echo "== ours (bench_generator, uniqueness proofs)"
 SUDOKU_BENCH_DATA="$data" taskset -c 0 "$build/bench_generator" --benchmark_filter='Unique17Clue$|UniqueMagictour|Generate' \
   --benchmark_min_time=1

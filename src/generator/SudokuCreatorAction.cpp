@@ -17,7 +17,7 @@ constexpr Mask Bit(int n) {
 }
 // How far below the clue target a puzzle too easy at the target is thinned in search of
 // the difficulty's required strategy.
-constexpr int DIG_BELOW_TARGET = 3;
+constexpr int DIG_BELOW_TARGET = 2;
 
 const char* KindName(ActionBoard::UnitKind kind) {
     switch (kind) {

@@ -39,7 +39,7 @@ struct Tables {
     // Within the band: the row and box of a cell, without the cell.
     std::array<std::uint32_t, 27> bandPeers{};
 
-    Tables() {
+    constexpr Tables() {
         for (int s = 0; s < 512; ++s) {
             for (int k = 0; k < 3; ++k)
                 if ((s >> 3 * k) & 7) boxesOf[s] |= std::uint8_t(1 << k);
@@ -59,7 +59,7 @@ struct Tables {
         }
     }
 
-    static std::uint16_t Settle(int s) {
+    static constexpr std::uint16_t Settle(int s) {
         for (int before = -1; before != s;) {
             before = s;
             for (int r = 0; r < 3; ++r) {
@@ -87,9 +87,10 @@ struct Tables {
     }
 };
 
-const Tables& T() {
-    static const Tables tables;
-    return tables;
+// Built by the compiler: a function-local static would cost a guard check on every use.
+constexpr Tables TABLES{};
+constexpr const Tables& T() {
+    return TABLES;
 }
 
 struct State {
@@ -101,14 +102,13 @@ struct State {
     bool Place(int number, int band, int p) {
         const std::uint32_t bit = 1u << p;
         if (!(cand[3 * number + band] & bit)) return false;
+        // Every number loses the cell, then `number` gets it back; no branches.
         for (int n = 0; n < 9; ++n) {
             std::uint32_t& w = cand[3 * n + band];
-            if (n != number && (w & bit)) {
-                w &= ~bit;
-                dirty |= 1u << (3 * n + band);
-            }
+            dirty |= ((w >> p) & 1u) << (3 * n + band);
+            w &= ~bit;
         }
-        cand[3 * number + band] &= ~T().bandPeers[p];
+        cand[3 * number + band] = (cand[3 * number + band] & ~T().bandPeers[p]) | bit;
         dirty |= 1u << (3 * number + band);
         const std::uint32_t column = ColumnsToCells(1u << (p % 9));
         for (int b = 0; b < 3; ++b) {
