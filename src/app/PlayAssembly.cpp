@@ -32,8 +32,8 @@ namespace app {
 namespace {
 
 // A won game stays on its solved board this long (the solved flash plays)
-// before the menu comes back, when there is no result popup to show.
-constexpr float SOLVED_STATE_SECONDS = 2.5f;
+// before the result popup or the menu.
+constexpr float SOLVED_STATE_SECONDS = 1.5f;
 
 // What the bindings below reach; everything lives as long as the scene.
 struct PlayWiring {
@@ -122,17 +122,18 @@ void WireMistakePopups(const PlayWiring& wiring) {
     wiring.gameOver->onHomeClicked.Bind([wiring] { BackToMenu(wiring); });
 }
 
-// Runs after the play-mode core has finished the won game. The result popup
-// takes over once the scene has one; until then the solved board stays a
-// moment, untouchable, and the menu comes back.
+// Runs after the play-mode core has finished the won game. The solved board
+// stays a moment, untouchable, for its flash; then the result popup takes
+// over, or the menu comes back while the scene has no result popup.
 void AfterWin(const PlayWiring& wiring) {
-    if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN)) {
-        wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
-        return;
-    }
     if (BoolVariable* inputBlocked = wiring.classicMode->prevClickedAnimationPlaying)
         inputBlocked->SetValue(true);
-    Timer::Schedule(wiring.classicMode, SOLVED_STATE_SECONDS, [wiring] { BackToMenu(wiring); });
+    Timer::Schedule(wiring.classicMode, SOLVED_STATE_SECONDS, [wiring] {
+        if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN))
+            wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
+        else
+            BackToMenu(wiring);
+    });
 }
 
 }  // namespace
