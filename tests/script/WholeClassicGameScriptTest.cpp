@@ -18,9 +18,12 @@ using script_test::GameRun;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
+// New Game opens the difficulty list; its second row is "Easy".
 constexpr const char* START_FROM_MENU =
     "wait 1\n"
     "tap menu/play_button\n"
+    "wait 0.5\n"
+    "tap popups/newgame/card/list/content/list_item_1/list_item_view\n"
     "wait 1\n"
     "state\n"
     "quit\n";
@@ -69,17 +72,19 @@ bool NoGameToContinue(const GameRun& run) {
     return !Lists(menu, CONTINUE_BUTTON);
 }
 
-TEST(ClassicGameScript, AGameStartedFromTheMenuIsPlayedToTheWin) {
+TEST(WholeClassicGameScript, AGameStartedFromTheMenuIsPlayedToTheWin) {
     GameRun run;
     const Json startedLevel = StartGameAndQuit(run);
     ASSERT_TRUE(startedLevel.is_object());
     const PlayedLevel level(startedLevel);
     ASSERT_FALSE(level.OpenCells().empty());
 
-    const auto played = run.Play(std::string("wait 1\nobjects\n") + CONTINUE_FROM_MENU + "state\n" +
-                                 level.SolvingSteps() + "state\nwait 3\nstate\nobjects\nquit\n");
+    const auto played =
+        run.Play(std::string("wait 1\nobjects\n") + CONTINUE_FROM_MENU + "state\n" + level.SolvingSteps() +
+                 "state\nwait 2\nstate\n"
+                 "tap popups/win/card/home_button\nwait 1\nstate\nobjects\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    ASSERT_EQ(played.states.size(), 3u) << played.out;
+    ASSERT_EQ(played.states.size(), 4u) << played.out;
     EXPECT_TRUE(Lists(played, CONTINUE_BUTTON)) << "the quit game waits behind Continue";
 
     const auto& resumed = played.states[0]["level"];
@@ -89,19 +94,17 @@ TEST(ClassicGameScript, AGameStartedFromTheMenuIsPlayedToTheWin) {
     const PlayedLevel solved(played.states[1]["level"]);
     EXPECT_TRUE(solved.OpenCells().empty()) << "every tapped digit reached the record";
     EXPECT_EQ(solved.Mistakes(), 0);
-    EXPECT_EQ(played.states[1]["popups"], Json::array());
+    EXPECT_EQ(played.states[1]["popups"], Json::array()) << "the solved board shows a moment first";
 
-    // The result popup takes over once the game has one; until then the
-    // solved board gives way to the menu.
-    const auto& after = played.states[2];
-    const bool showsResult = after["popups"] == Json::array({"win"});
-    EXPECT_TRUE(showsResult || after["screen"] == "menu") << after.dump();
+    EXPECT_EQ(played.states[2]["popups"], Json::array({"win"})) << "then the result";
+    EXPECT_EQ(played.states[3]["screen"], "menu");
+    EXPECT_EQ(played.states[3]["popups"], Json::array());
     EXPECT_FALSE(ListsAfterLastState(played, CONTINUE_BUTTON)) << "Continue went with the won game";
 
     EXPECT_TRUE(NoGameToContinue(run)) << "a won game cannot be resumed";
 }
 
-TEST(ClassicGameScript, NotesAndMistakesSurviveAPauseAQuitAndARestart) {
+TEST(WholeClassicGameScript, NotesAndMistakesSurviveAPauseAQuitAndARestart) {
     GameRun run;
     const Json startedLevel = StartGameAndQuit(run);
     ASSERT_TRUE(startedLevel.is_object());
@@ -140,15 +143,20 @@ TEST(ClassicGameScript, NotesAndMistakesSurviveAPauseAQuitAndARestart) {
 
 struct LoseCase {
     const char* name;
-    int secondChancesTaken;        // then the next chance is declined, or the limit ends the game
-    const char* gameOverButton;    // under popups/gameover/card
-    const char* screenAfterwards;  // where that button leads
+    int secondChancesTaken;  // then the next chance is declined, or the limit ends the game
+    const char* leaveSteps;  // from the game-over popup on
+    bool freshGame;          // a new game afterwards, else the menu
 };
 
-TEST(ClassicGameScript, AGameLostAtItsMistakeLimitEndsInTheGameOverPopup) {
+TEST(WholeClassicGameScript, AGameLostAtItsMistakeLimitEndsInTheGameOverPopup) {
     const LoseCase cases[] = {
-        {"both second chances taken, then back to the menu", 2, "secondary_button", "menu"},
-        {"the first second chance declined, then a new game", 0, "primary_button", "game"},
+        {"both second chances taken, then back to the menu", 2,
+         "tap popups/gameover/card/secondary_button\nwait 1\n", false},
+        // Another difficulty than before: a second choice of one passes the ad placement first.
+        {"the first second chance declined, then a new game", 0,
+         "tap popups/gameover/card/primary_button\nwait 0.5\n"
+         "tap popups/newgame/card/list/content/list_item_2/list_item_view\nwait 1\n",
+         true},
     };
     for (const LoseCase& lose : cases) {
         SCOPED_TRACE(lose.name);
@@ -174,8 +182,7 @@ TEST(ClassicGameScript, AGameLostAtItsMistakeLimitEndsInTheGameOverPopup) {
         }
         if (lose.secondChancesTaken < 2)
             script += "tap popups/secondchance/card/secondary_button\nwait 0.5\n";
-        script +=
-            "state\ntap popups/gameover/card/" + std::string(lose.gameOverButton) + "\nwait 1\nstate\nquit\n";
+        script += std::string("state\n") + lose.leaveSteps + "state\nquit\n";
 
         const auto played = run.Play(script);
         ASSERT_EQ(played.exitCode, 0) << played.err;
@@ -195,11 +202,13 @@ TEST(ClassicGameScript, AGameLostAtItsMistakeLimitEndsInTheGameOverPopup) {
         const auto& lost = played.states[expectedStates - 2];
         EXPECT_EQ(lost["popups"], Json::array({"gameover"}));
         const auto& left = played.states.back();
-        EXPECT_EQ(left["screen"], lose.screenAfterwards);
         EXPECT_EQ(left["popups"], Json::array());
-        if (std::string(lose.screenAfterwards) == "game") {
-            EXPECT_EQ(left["level"]["currentMistakes"], 0) << "a fresh game";
+        if (lose.freshGame) {
+            EXPECT_EQ(left["screen"], "game");
+            EXPECT_EQ(left["level"]["currentMistakes"], 0);
+            EXPECT_EQ(left["level"]["difficultIndex"], 2) << "the difficulty chosen after the loss";
         } else {
+            EXPECT_EQ(left["screen"], "menu");
             EXPECT_TRUE(NoGameToContinue(run)) << "a lost game cannot be resumed";
         }
     }
