@@ -6,6 +6,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-"$root/build"}
 data=${2:-${SUDOKU_BENCH_DATA:-"$root/../shared/bench-data"}}
 qqwing=$(command -v qqwing || echo /usr/games/qqwing)
+# The build puts the tool under tools/ and the benchmarks under bench/.
+tool=$build/tools/leveltool; [ -x "$tool" ] || tool=$build/leveltool
+bench=$build/bench/bench_generator; [ -x "$bench" ] || bench=$build/bench_generator
+for exe in "$qqwing" "$tool" "$bench"; do
+  [ -x "$exe" ] || { echo "missing $exe" >&2; exit 2; }
+done
 rate() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.0f/s", n / s }'; }
 seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null; t1=$(date +%s.%N); awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }'; }
 
@@ -23,11 +29,11 @@ echo "solve 17-clue: $(rate 49158 "$s")"
 echo "== ours (leveltool, one thread)"
 for d in 0 1 2 3 4 5; do
   count=$n
-  s=$(seconds taskset -c 0 "$build/leveltool" generate -d "$d" -n "$count" -s 1 -j 1 -q)
+  s=$(seconds taskset -c 0 "$tool" generate -d "$d" -n "$count" -s 1 -j 1 -q)
   echo "generate difficulty $d: $(rate "$count" "$s")"
 done
-s=$(seconds taskset -c 0 "$build/leveltool" solve <"$data/puzzles2_17_clue.txt")
+s=$(seconds taskset -c 0 "$tool" solve <"$data/puzzles2_17_clue.txt")
 echo "solve 17-clue (leveltool solve, uniqueness proved, solutions printed): $(rate 49158 "$s")"
 echo "== ours (bench_generator, uniqueness proofs)"
-SUDOKU_BENCH_DATA="$data" taskset -c 0 "$build/bench_generator" --benchmark_filter='Unique17Clue$|UniqueMagictour|Generate' \
+SUDOKU_BENCH_DATA="$data" taskset -c 0 "$bench" --benchmark_filter='Unique17Clue$|UniqueMagictour|Generate' \
   --benchmark_min_time=1
