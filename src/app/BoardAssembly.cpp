@@ -23,6 +23,7 @@
 #include "play/SudokuGameModeFactory.h"
 #include "play/SudokuGameResult.h"
 #include "play/SudokuInput.h"
+#include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/IGameEvent.h"
 #include "shared/IVariable.h"
@@ -44,19 +45,28 @@ struct BoardWiring {
     std::function<void()> pendingEntryFinished;
 };
 
+// The difficulty's own localized name, so a language change mid-game renames
+// it; the mode's info text where the difficulty has none.
 void ShowModeInfo(const BoardWiring& wiring) {
-    auto* info =
-        SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ResourcesPathGame::GAME_MODE_INFO);
-    if (info && wiring.view->difficulty) wiring.view->difficulty->SetText(info->GetValue());
+    auto* holder =
+        SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+    auto* difficulties = SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(
+        NormalGameMode::DIFFICULT_DATA_CONTAINER);
+    ClassicModeDiffcultData* entry =
+        holder && difficulties ? difficulties->Search(holder->Current().difficultIndex) : nullptr;
+    IVariable<std::string>* name = entry ? entry->modeDiffcultLocalized : nullptr;
+    if (!name)
+        name = SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ResourcesPathGame::GAME_MODE_INFO);
+    wiring.view->ShowModeTitle(GameModeName::Normal);
+    wiring.view->ShowDifficulty(name);
 }
 
 void ShowMistakes(const BoardWiring& wiring) {
     auto* holder =
         SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
-    if (!holder || !wiring.view->mistakes) return;
+    if (!holder) return;
     const SudokuLevelData& record = holder->Current();
-    wiring.view->mistakes->SetText("Mistakes " + std::to_string(record.currentMistakes) + "/" +
-                                   std::to_string(record.totalMistakes));
+    wiring.view->ShowMistakes(record.currentMistakes, record.totalMistakes);
 }
 
 void RefreshPad(const BoardWiring& wiring) {
@@ -102,11 +112,7 @@ void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
     board.UseRuleVariants(play.sudokuGameModeFactory);
     if (SudokuInput* pad = play.numberPad) {
         pad->numberButtonsPool = wiring->view->keyPool;
-        output.sudokuInput = &pad->FillNumberAction;
-        output.onGetGridCells.Bind([pad](const std::any& grid) { pad->GetGridCellsOutput(grid); });
-        board.Selection().onCellSelectedExtended.Bind(
-            [pad](const std::any& cell) { pad->OnCellSelected(cell); });
-        output.onFillNumberCorrect.Bind([pad](const std::any& param) { pad->OnFillNumberCorrect(param); });
+        board.UseNumberPad(*pad);
     }
     if (GameModeFactory* modes = play.gameModeFactory)
         output.onFillNumberWrong.Bind([modes] { modes->OnWrongNumber(); });

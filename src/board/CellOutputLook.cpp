@@ -17,7 +17,10 @@ void CellOutputLook::BindTo(CellOutput& output) {
 }
 
 void CellOutputLook::HideUntilBegin() {
+    // An exit still running belongs to the last game: it must neither shrink
+    // nor reset the cell that now serves the new one.
     alphaTween.Kill();
+    scaleTween.Kill();
     if (group) group->alpha = 0.0f;
 }
 
@@ -62,7 +65,19 @@ void CellOutputLook::PlayWrongShake() {
     shakeTween = engine::Tweens::Shake(*content, SHAKE_STRENGTH, SHAKE_SECONDS);
 }
 
-void CellOutputLook::PlayReset() {
+void CellOutputLook::PlayExit(float delay, std::function<void()> faded) {
     glowTween.Kill();
-    if (group) alphaTween = engine::Tweens::Fade(*group, 0.0f, FADE_SECONDS);
+    alphaTween.Kill();
+    scaleTween.Kill();
+    engine::SceneObject& object = Object();
+    const float rest = object.Layout().scale.x;
+    scaleTween = engine::Tweens::Scale(object, rest * BEGIN_SCALE, FADE_SECONDS)
+                     .SetDelay(delay)
+                     .SetEase(engine::Ease::InQuad);
+    if (!group) {
+        if (faded) faded();
+        return;
+    }
+    alphaTween =
+        engine::Tweens::Fade(*group, 0.0f, FADE_SECONDS).SetDelay(delay).OnComplete(std::move(faded));
 }

@@ -2,7 +2,10 @@
 // How one cell shows its named animations: it pops in at the start of a game
 // (0.85 to full size with its opacity), glows in the complete colour when its
 // area completes, flashes red when it refuses a note, shakes a wrong digit
-// (for players who cannot tell the red apart) and fades when reset.
+// (for players who cannot tell the red apart) and, when the game ends, shrinks
+// back to 0.85 as it fades out: the entry played backwards.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Tween.h"
 
@@ -33,7 +36,9 @@ public:
     void PlayCompleted();
     void PlayNoteIncorrect();
     void PlayWrongShake();
-    void PlayReset();
+    // After `delay`, fades the cell out, then calls `faded`; a new game's
+    // load stops it first.
+    void PlayExit(float delay, std::function<void()> faded);
 
 private:
     void Glow(int colorType);

@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/LocalizedStrings.h"
+#include "ui/LocalizedText.h"
 #include "ui/PoolsSceneBehaviour.h"
+#include "ui/StringLocalizedVariable.h"
 
 namespace {
 
@@ -20,8 +23,19 @@ engine::Label& AddText(engine::SceneObject& parent, const char* name, float size
     label.bold = bold;
     label.wrap = false;
     label.richText = false;
+    // Room is measured for English; longer languages shrink instead of spilling.
+    label.shrinkToFit = true;
+    label.minFontSize = size * 0.75f;
     BoardTheme::Tint(label, color);
     return label;
+}
+
+LocalizedText& Localize(engine::Label& label, IVariable<std::string>* holder) {
+    auto& text = label.Object().AddComponent<LocalizedText>();
+    text.textInfo = &label;
+    text.localizedVariable = holder;
+    text.Refresh();
+    return text;
 }
 
 engine::Button& AddIconButton(engine::SceneObject& parent, const char* name, const char* icon, float x,
@@ -65,20 +79,26 @@ void GameScreenView::BuildTopBar(engine::SceneObject& screen) {
     backButton = &AddIconButton(bar, "back_button", "Icons/back.svg", 24, 22, 96, 60);
     settingsButton = &AddIconButton(bar, "settings_button", "Icons/settings.svg", 960, 22, 96, 60);
     title = &AddText(bar, "title", 64.0f, true, BoardColorPaths::TEXT);
-    title->Object().Layout().PlaceTopLeft(140, 0, 800, 140);
-    title->SetText("Classic");
+    title->Object().Layout().PlaceTopLeft(144, 0, 792, 140);
+    titleLocalized = &Localize(*title, nullptr);
+    ShowModeTitle(GameModeName::Normal);
 }
 
 void GameScreenView::BuildInfoRow(engine::SceneObject& screen) {
     engine::SceneObject& row = screen.AddChild("info");
     row.Layout().PlaceTopLeft(BOARD_LEFT, 220, BOARD_SIDE, 80);
     difficulty = &AddText(row, "difficulty", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
-    difficulty->Object().Layout().PlaceTopLeft(0, 0, 360, 80);
+    // Three columns of 312 around the centre of the board, the pause key last.
+    difficulty->Object().Layout().PlaceTopLeft(0, 0, 312, 80);
     difficulty->horizontal = engine::HorizontalAlign::Left;
+    difficultyLocalized = &Localize(*difficulty, nullptr);
     mistakes = &AddText(row, "mistakes", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
-    mistakes->Object().Layout().PlaceTopLeft(324, 0, 360, 80);
+    mistakes->Object().Layout().PlaceTopLeft(348, 0, 312, 80);
+    mistakesText.pattern = &LocalizedStrings::Get(MISTAKES_KEY);
+    mistakesLocalized = &Localize(*mistakes, &mistakesText);
+    ShowMistakes(0, 0);
     clock = &AddText(row, "clock", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
-    clock->Object().Layout().PlaceTopLeft(660, 0, 250, 80);
+    clock->Object().Layout().PlaceTopLeft(672, 0, 228, 80);
     clock->horizontal = engine::HorizontalAlign::Right;
     clock->SetText("00:00");
     pauseButton = &AddIconButton(row, "pause_button", "Icons/pause.svg", 912, -8, 96, 48);
@@ -91,13 +111,17 @@ void GameScreenView::BuildTools(engine::SceneObject& screen) {
     erase = &ToolButton::Build(row, "erase_button", "Icons/erase.svg", "Erase");
     notes = &ToolButton::Build(row, "notes_button", "Icons/pencil.svg", "Notes");
     hint = &ToolButton::Build(row, "hint_button", "Icons/bulb.svg", "Hint");
+    undo->LocalizeCaption("tool_undo");
+    erase->LocalizeCaption("tool_erase");
+    notes->LocalizeCaption("tool_notes");
+    hint->LocalizeCaption("tool_hint");
     notes->AddPill();
     hint->AddBadge();
     const float step = BOARD_SIDE / 4.0f;
     int index = 0;
     for (ToolButton* tool : {undo, erase, notes, hint}) {
-        tool->Object().Layout().PlaceTopLeft(step * static_cast<float>(index) + (step - 200.0f) * 0.5f, 0,
-                                             200, 170);
+        const float x = step * static_cast<float>(index) + (step - ToolButton::WIDTH) * 0.5f;
+        tool->Object().Layout().PlaceTopLeft(x, 0, ToolButton::WIDTH, ToolButton::HEIGHT);
         ++index;
     }
 }
@@ -116,4 +140,39 @@ void GameScreenView::PlaceKey(engine::SceneObject& key, int digit) const {
     if (numberPad && key.Parent() != numberPad) key.SetParent(*numberPad);
     key.SetName("digit_" + std::to_string(digit));
     key.Layout().PlaceTopLeft(KEY_WIDTH * static_cast<float>(digit - 1), 0, KEY_WIDTH, PAD_HEIGHT);
+}
+
+const char* GameScreenView::ModeTitleKey(GameModeName mode) {
+    switch (mode) {
+        case GameModeName::Daily:
+            return "mode_daily";
+        case GameModeName::Journey:
+            return "mode_journey";
+        case GameModeName::Battle:
+            return "mode_battle";
+        case GameModeName::Explore:
+            return "mode_explore";
+        case GameModeName::NONE:
+        case GameModeName::Normal:
+            break;
+    }
+    return "mode_normal";
+}
+
+void GameScreenView::ShowModeTitle(GameModeName mode) {
+    if (!titleLocalized) return;
+    titleLocalized->localizedVariable = &LocalizedStrings::Get(ModeTitleKey(mode));
+    titleLocalized->Refresh();
+}
+
+void GameScreenView::ShowDifficulty(IVariable<std::string>* name) {
+    if (!difficultyLocalized) return;
+    difficultyLocalized->localizedVariable = name;
+    if (!name) difficulty->SetText("");
+    difficultyLocalized->Refresh();
+}
+
+void GameScreenView::ShowMistakes(int current, int total) {
+    mistakesText.arguments = {std::to_string(current), std::to_string(total)};
+    if (mistakesLocalized) mistakesLocalized->Refresh();
 }

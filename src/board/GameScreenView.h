@@ -3,16 +3,22 @@
 // the info row (difficulty, mistakes, clock with pause), the board, the tool
 // buttons (undo, erase, notes with its pill, hint with its badge) and the
 // row of the number pad. Measures are reference pixels of the 1080 x 1920
-// layout.
+// layout. Every fixed text comes from the word table and follows a language
+// change; the longest translations shrink inside their boxes.
 #include <array>
+#include <string>
 
+#include "board/LocalizedPatternVariable.h"
 #include "engine/core/Component.h"
+#include "play/GameModeName.h"
+#include "shared/IVariable.h"
 
 namespace engine {
 class Button;
 class Label;
 class SceneObject;
 }  // namespace engine
+class LocalizedText;
 class PoolsSceneBehaviour;
 class SudokuBoardView;
 class ToolButton;
@@ -25,6 +31,7 @@ public:
     static constexpr float PAD_TOP = 1600.0f;
     static constexpr float PAD_HEIGHT = 220.0f;
     static constexpr float KEY_WIDTH = 112.0f;
+    static constexpr const char* MISTAKES_KEY = "game_mistakes_count";
 
     engine::Button* backButton = nullptr;
     engine::Button* settingsButton = nullptr;
@@ -40,15 +47,30 @@ public:
     ToolButton* hint = nullptr;
     engine::SceneObject* numberPad = nullptr;
     PoolsSceneBehaviour* keyPool = nullptr;
+    LocalizedText* titleLocalized = nullptr;
+    LocalizedText* difficultyLocalized = nullptr;
+    LocalizedText* mistakesLocalized = nullptr;
 
     // Builds the screen into `screen`, which spans the canvas.
     static GameScreenView& Build(engine::SceneObject& screen);
     // Puts the key of digit d (1..9) in its column of the pad row.
     void PlaceKey(engine::SceneObject& key, int digit) const;
 
+    // The title of the mode in play, in the current language.
+    void ShowModeTitle(GameModeName mode);
+    // The difficulty's name holder (the difficulty container's localized
+    // name, or any info text); null leaves the place empty.
+    void ShowDifficulty(IVariable<std::string>* name);
+    // "Mistakes current/total" in the current language.
+    void ShowMistakes(int current, int total);
+    // The word-table key of a mode's name.
+    static const char* ModeTitleKey(GameModeName mode);
+
 private:
     void BuildTopBar(engine::SceneObject& screen);
     void BuildInfoRow(engine::SceneObject& screen);
     void BuildTools(engine::SceneObject& screen);
     void BuildPad(engine::SceneObject& screen);
+
+    LocalizedPatternVariable mistakesText;
 };

@@ -14,6 +14,7 @@
 #include "board/SudokuOutputWinAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "play/SudokuInput.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
@@ -127,6 +128,13 @@ void SudokuBoardView::UseRuleVariants(IRuleVariantDispatcher* dispatcher) {
     IRuleVariantDispatcher* rules = dispatcher ? dispatcher : normalRules.get();
     output->sudokuGameModeFactory = rules;
     selection->sudokuGameModeFactory = rules;
+}
+
+void SudokuBoardView::UseNumberPad(SudokuInput& pad) {
+    output->sudokuInput = &pad.FillNumberAction;
+    output->onGetGridCells.Bind([&pad](const std::any& grid) { pad.GetGridCellsOutput(grid); });
+    selection->onCellSelectedExtended.Bind([&pad](const std::any& cell) { pad.OnCellSelected(cell); });
+    output->onFillNumberCorrect.Bind([&pad](const std::any& param) { pad.OnFillNumberCorrect(param); });
 }
 
 void SudokuBoardView::LoadGame() {

@@ -21,6 +21,7 @@ class SudokuOutputCellsSelected;
 class SudokuOutputFillNumberNote;
 class SudokuOutputGridCellsAnimation;
 class SudokuOutputWinAnimation;
+class SudokuInput;
 
 class SudokuBoardView : public engine::Component {
 public:
@@ -46,6 +47,10 @@ public:
 
     // The variant registry's dispatcher; without one the plain rules apply.
     void UseRuleVariants(IRuleVariantDispatcher* dispatcher);
+    // The number pad in front of this board: its digits reach the board, it
+    // learns the grid and the selection, and it runs its step after every
+    // correct number (clearing that digit from the notes around it).
+    void UseNumberPad(SudokuInput& pad);
 
     // A new or resumed game is in the level record: clear the selection,
     // build the board from the record and play its entry.

@@ -30,9 +30,6 @@ void SudokuOutput::Awake() {
     if (!enabledCellNote)
         enabledCellNote =
             SearchDataFromResourcesFolder::Get<IVariable<bool>>(ResourcesPathGame::NOTE_CELL_ENABLED);
-    if (!enabledAutoRemoveNotes)
-        enabledAutoRemoveNotes = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<bool>>(
-            ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA);
     FindCompanions();
 }
 
@@ -191,7 +188,6 @@ void SudokuOutput::PlaceNumberOnCell(ICell* cell, int number, bool undo) {
     }
     const CellType type = record->GetCellType(row, col);
     cell->FillNumber(number, undo, type);
-    if (type != CellType::Wrong) AutoRemoveNotes(*cell, number);
     if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(number);
     if (type == CellType::Wrong) {
         onFillNumberWrong.Invoke();
@@ -200,24 +196,6 @@ void SudokuOutput::PlaceNumberOnCell(ICell* cell, int number, bool undo) {
     const bool completed = record->CheckLevelCompleted();
     engine::Logger::Info("Level Completed ", completed ? "True" : "False");
     onFillNumberCorrect.Invoke(BoxedValues{cell, completed});
-}
-
-void SudokuOutput::AutoRemoveNotes(const ICell& cell, int number) {
-    if (!enabledAutoRemoveNotes || !enabledAutoRemoveNotes->GetValue() || number <= 0) return;
-    SudokuLevelData* record = Record();
-    if (!record || rows <= 0 || cols <= 0) return;
-    const int row = cell.GetRow();
-    const int col = cell.GetCol();
-    for (ICell* other : cellsOutputPlaying) {
-        const int r = other->GetRow();
-        const int c = other->GetCol();
-        const bool related = r == row || c == col || (r / rows == row / rows && c / cols == col / cols);
-        if (!related || other == &cell || record->GetCellType(r, c) != CellType::Empty) continue;
-        if (!record->RemoveNote(r, c, number)) continue;
-        const auto& shown = other->GetNumbersNote();
-        if (std::find(shown.begin(), shown.end(), number) != shown.end())
-            other->FillNumberNote(number, false, cellOutputNotePool);
-    }
 }
 
 void SudokuOutput::OnEraserClicked() {

@@ -2,13 +2,13 @@
 // The board: a pool of cell views, the grid built for the level in play, and
 // the move handlers on the selected cell (place, note, erase, undo, hint).
 // Every handler changes the level record and the cell view together, so both
-// always hold the same numbers and notes.
+// always hold the same numbers and notes. Clearing a placed digit from the
+// notes around it is the number pad's step, run on the correct-number hook.
 #include <vector>
 
 #include "board/GridCells.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "shared/ISaveAndLoadData.h"
 #include "shared/IVariable.h"
 #include "util/SceneEventData.h"
 #include "util/SceneEventParamData.h"
@@ -57,7 +57,6 @@ public:
     GridCells gridCells;
     SudokuLevelDataSO* currentLevelData = nullptr;
     IVariable<bool>* enabledCellNote = nullptr;
-    ISaveAndLoadData<bool>* enabledAutoRemoveNotes = nullptr;
     // The number pad's digit notification (FillNumberAction).
     engine::Event<int>* sudokuInput = nullptr;
     SudokuOutputCellsSelected* sudokuCellsSelected = nullptr;
@@ -89,7 +88,6 @@ private:
     void SubscribeDigits();
     ICell* TakeCellView();
     void PlaceNumberOnCell(ICell* cell, int number, bool undo);
-    void AutoRemoveNotes(const ICell& cell, int number);
     void FinishHint(ICell* cell, int correct);
     void RestoreNotes(ICell* cell, const std::vector<int>& notes);
     engine::Routine HideAllCellsLater();

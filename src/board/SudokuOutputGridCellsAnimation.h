@@ -1,6 +1,9 @@
 #pragma once
 // The board's entry (rows top to bottom play Begin) and exit (rows bottom to
-// top are reset).
+// top fade out, and each cell resets once it has faded). The exit runs on
+// tween delays rather than frame waits, so whatever the frame rate it is over
+// (0.35 s) before the board's own delayed reset of every cell (0.4 s), and no
+// cell changes while it can still be seen.
 #include <any>
 #include <functional>
 
@@ -10,6 +13,7 @@
 class SudokuOutputGridCellsAnimation : public engine::TweenAnimation {
 public:
     float delayNextRow = 0.04f;
+    float delayNextRowExit = 0.025f;
     float delayCallBackFinishAnimation = 0.1f;
     int gridSize = 0;
     GridCells gridCells;
@@ -22,5 +26,6 @@ public:
 
 private:
     engine::Routine BeginRows();
-    engine::Routine EndRows();
+    void StopRows();
+    engine::RoutineId rowsRoutine = 0;
 };

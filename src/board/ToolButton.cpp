@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/LocalizedStrings.h"
+#include "ui/LocalizedText.h"
+#include "ui/StringLocalizedVariable.h"
 
 namespace {
 
@@ -15,7 +18,19 @@ engine::Label& AddLabel(engine::SceneObject& parent, const char* name, float siz
     label.bold = bold;
     label.wrap = false;
     label.richText = false;
+    // German and Russian captions are the longest; they shrink, never spill.
+    label.shrinkToFit = true;
+    label.minFontSize = size * 0.75f;
     return label;
+}
+
+LocalizedText& Localize(engine::Label& label, std::string_view key) {
+    auto* text = label.Object().GetComponent<LocalizedText>();
+    if (!text) text = &label.Object().AddComponent<LocalizedText>();
+    text->textInfo = &label;
+    text->localizedVariable = &LocalizedStrings::Get(key);
+    text->Refresh();
+    return *text;
 }
 
 }  // namespace
@@ -23,7 +38,7 @@ engine::Label& AddLabel(engine::SceneObject& parent, const char* name, float siz
 ToolButton& ToolButton::Build(engine::SceneObject& parent, const char* name, const char* iconPath,
                               const std::string& captionText) {
     engine::SceneObject& object = parent.AddChild(name);
-    object.Layout().sizeDelta = {200.0f, 170.0f};
+    object.Layout().sizeDelta = {WIDTH, HEIGHT};
     auto& tool = object.AddComponent<ToolButton>();
     tool.button = &object.AddComponent<engine::Button>();
     auto& hit = object.AddComponent<engine::Image>();
@@ -59,12 +74,12 @@ void ToolButton::AddPill() {
     engine::SceneObject& object = disc->Object().AddChild("pill");
     object.Layout().anchorMin = object.Layout().anchorMax = {1.0f, 0.0f};
     object.Layout().anchoredPosition = {-6.0f, 10.0f};
-    object.Layout().sizeDelta = {76.0f, 40.0f};
+    object.Layout().sizeDelta = {84.0f, 40.0f};
     pill = &object.AddComponent<engine::Image>();
     pill->cornerRadius = 20.0f;
     pill->raycastTarget = false;
     pillText = &AddLabel(object, "text", 24.0f, true);
-    pillText->Object().Layout().Stretch();
+    pillText->Object().Layout().Stretch(8.0f, 0.0f, 8.0f, 0.0f);
     SetPill(false);
 }
 
@@ -86,7 +101,11 @@ void ToolButton::SetPill(bool on) {
     if (!pill) return;
     BoardTheme::Tint(*pill, on ? BoardColorPaths::ACCENT : BoardColorPaths::TOGGLE_OFF);
     BoardTheme::Tint(*pillText, on ? BoardColorPaths::ON_ACCENT : BoardColorPaths::TEXT);
-    pillText->SetText(on ? "ON" : "OFF");
+    pillLocalized = &Localize(*pillText, on ? PILL_ON_KEY : PILL_OFF_KEY);
+}
+
+void ToolButton::LocalizeCaption(std::string_view key) {
+    if (caption) captionLocalized = &Localize(*caption, key);
 }
 
 void ToolButton::SetBadge(int count) {

@@ -26,11 +26,6 @@ public:
         SetSetting(ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA, false);
         StartGame();
     }
-    void Note(int row, int col, int digit) {
-        SetNotesMode(true);
-        Place(row, col, digit);
-        SetNotesMode(false);
-    }
     std::size_t Undos() { return Record().undoStack.size(); }
 
     int wrongRaised = 0;

@@ -1,9 +1,11 @@
 // Selection backgrounds under the two highlight settings, the area scan, and
-// the board animations (completion waves, exit order, solved flash).
+// the board animations (completion waves, exit order and fade, solved flash).
 #include "BoardTestSupport.h"
 #include "board/CellColor.h"
+#include "board/CellOutputLook.h"
 #include "board/SudokuOutputGridCellsAnimation.h"
 #include "board/SudokuOutputWinAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace boardtest {
 namespace {
@@ -162,6 +164,46 @@ TEST_F(BoardSelectionTest, ExitResetsTheBottomRowFirstAndTheTopRowLast) {
     board->GridAnimation().OnPlayEndGame();
     Frames(30, 0.05f);
     EXPECT_EQ(resetRows, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 0}));
+}
+
+TEST_F(BoardSelectionTest, ExitFadesEveryCellOutBeforeAnythingOfItChanges) {
+    Frames(20, 0.05f);  // the entry is over
+    Place(4, 5, WrongDigit(4, 5));
+    Note(2, 3, 6);
+    std::vector<float> alphaAtFirstReset(81, -1.0f);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            auto& look = *Cell(r, c).CellObject().GetComponent<CellOutputLook>();
+            float& seen = alphaAtFirstReset[static_cast<std::size_t>(r * 9 + c)];
+            static_cast<CellOutput&>(Cell(r, c)).onResetExtended.Bind([&look, &seen] {
+                if (seen < 0) seen = look.group->alpha;
+            });
+        }
+    }
+    board->EndGame();
+    Frames(1);
+    EXPECT_GT(Cell(0, 0).CellObject().GetComponent<CellOutputLook>()->group->alpha, 0.5f)
+        << "the top row starts last";
+    Frames(20, 0.05f);
+    for (std::size_t i = 0; i < alphaAtFirstReset.size(); ++i)
+        EXPECT_NEAR(alphaAtFirstReset[i], 0.0f, 0.01f) << "cell " << i / 9 << "," << i % 9;
+}
+
+TEST_F(BoardSelectionTest, NewGameDuringTheExitShowsEveryCellWhole) {
+    Frames(20, 0.05f);
+    const float rest = Cell(8, 8).CellObject().Layout().scale.x;
+    board->EndGame();
+    Frames(3, 0.05f);  // the bottom rows are fading, the top ones not yet
+    StartGame(LevelLine([](int r, int c) { return r == 8 - c; }));
+    Frames(40, 0.05f);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            auto& object = Cell(r, c).CellObject();
+            EXPECT_FLOAT_EQ(object.GetComponent<CellOutputLook>()->group->alpha, 1.0f) << r << "," << c;
+            EXPECT_FLOAT_EQ(object.Layout().scale.x, rest) << r << "," << c;
+            EXPECT_EQ(Cell(r, c).NumberOnCell(), r == 8 - c ? Record().GetNumberToCellOutput(r, c) : -1);
+        }
+    }
 }
 
 TEST_F(BoardSelectionTest, SolvedFlashRunsFromTheMainAntiDiagonalToBothCorners) {

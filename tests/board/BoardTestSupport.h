@@ -1,7 +1,8 @@
 #pragma once
 // A headless board for tests: the game's assets, a fresh in-memory store, a
-// scene with a canvas and one board of 9 x 9 cells built the way the game
-// screen builds it, and helpers to read what the record and the views hold.
+// scene with a canvas and one board of 9 x 9 cells with its number pad, built
+// the way the game screen builds them, and helpers to read what the record
+// and the views hold.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "engine/ui/TweenManager.h"
 #include "engine/ui/UiRoot.h"
 #include "play/PlaySharedAssets.h"
+#include "play/SudokuInput.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ISaveAndLoadData.h"
 #include "shared/IVariable.h"
@@ -72,6 +74,8 @@ public:
         engine::SceneObject& boardObject = scene->CreateObject("board");
         boardObject.Layout().PlaceTopLeft(36, 330, 1008, 1008);
         board = &SudokuBoardView::Create(boardObject);
+        pad = &scene->CreateObject("number_pad").AddComponent<SudokuInput>();
+        board->UseNumberPad(*pad);
         Frames(4);
     }
 
@@ -117,6 +121,11 @@ public:
     void Place(int row, int col, int digit) {
         Select(row, col);
         Output().FillNumberToCell(digit);
+    }
+    void Note(int row, int col, int digit) {
+        SetNotesMode(true);
+        Place(row, col, digit);
+        SetNotesMode(false);
     }
 
     // Empty when record and view agree on the cell, else what differs.
@@ -166,6 +175,7 @@ public:
     std::unique_ptr<engine::Scene> scene;
     SudokuLevelDataSO* holder = nullptr;
     SudokuBoardView* board = nullptr;
+    SudokuInput* pad = nullptr;
     std::vector<std::string> logged;
     int sink = 0;
 };
