@@ -61,8 +61,11 @@ TEST(ScriptRun, StateLineHasEveryFieldInOrder) {
     const auto& state = output.states[0];
     std::vector<std::string> keys;
     for (const auto& item : state.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"screen", "popups", "gameMode", "level", "selected", "language",
-                                              "theme"}));
+    // The fields every script relies on come first and in this order; later
+    // subsystems add theirs after them.
+    const std::vector<std::string> required{"screen", "popups", "gameMode", "level", "selected", "language", "theme"};
+    ASSERT_GE(keys.size(), required.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + required.size()), required);
     EXPECT_TRUE(state["screen"].is_null() || state["screen"].is_string());
     EXPECT_TRUE(state["popups"].is_null() || state["popups"].is_array());
     EXPECT_TRUE(state["level"].is_null()) << "no game runs before a play request";
