@@ -6,11 +6,6 @@
 #include "shared/SharedAssetConfig.h"
 #include "util/StringUtility.h"
 
-void BoolVariableSaveAndLoadData::AwakeScreen() {
-    Load();
-    ExtendedSharedAsset::AwakeScreen();
-}
-
 void BoolVariableSaveAndLoadData::OnDestroy() {
     Save(value);
     ExtendedSharedAsset::OnDestroy();
@@ -25,11 +20,6 @@ void BoolVariableSaveAndLoadData::Load() {
             LogColors::ORANGE));
 }
 
-void BoolVariableSaveAndLoadData::Save(const std::string& newKeyPrefix, bool newValue) {
-    keyPrefix = newKeyPrefix;
-    Save(newValue);
-}
-
 void BoolVariableSaveAndLoadData::Save(bool newValue) {
     value = newValue;
     if (displayLogger)
@@ -39,17 +29,6 @@ void BoolVariableSaveAndLoadData::Save(bool newValue) {
     SaveAndLoadData::SaveInt(keyPrefix, ConvertBoolToIntValue(value));
 }
 
-void BoolVariableSaveAndLoadData::ReturnDefault() {
-    if (SaveAndLoadData::HasKey(keyPrefix)) SaveAndLoadData::DeleteKey(keyPrefix);
-    Save(valueDefault);
-}
-
-void BoolVariableSaveAndLoadData::Configure(const nlohmann::ordered_json& config) {
-    SharedAssetConfig reader(*this, config);
-    reader.Read("displayLogger", displayLogger);
-    reader.Read("sendGameDataToCloud", sendGameDataToCloud);
-    reader.Read("keyPrefix", keyPrefix);
-    reader.Read("valueDefault", valueDefault);
+void BoolVariableSaveAndLoadData::ConfigureExtra(const SharedAssetConfig& reader) {
     reader.Read("description", description);
-    value = valueDefault;
 }

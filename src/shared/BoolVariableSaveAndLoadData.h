@@ -5,38 +5,26 @@
 //    "displayLogger": false, "description": "..."}
 #include <string>
 
-#include "shared/ExtendedSharedAsset.h"
 #include "shared/IBoolCondition.h"
-#include "shared/ISaveAndLoadData.h"
+#include "shared/PersistedVariable.h"
 
-class BoolVariableSaveAndLoadData : public ExtendedSharedAsset,
-                                    public ISaveAndLoadData<bool>,
-                                    public IBoolCondition {
+class BoolVariableSaveAndLoadData : public PersistedVariable<bool>, public IBoolCondition {
 public:
     static constexpr const char* TYPE_NAME = "BoolVariableSaveAndLoadData";
 
-    bool displayLogger = false;
-    bool sendGameDataToCloud = true;
-    std::string keyPrefix;
-    bool value = false;
-    bool valueDefault = false;
     // What the setting means; shown in the asset file only.
     std::string description;
 
-    void AwakeScreen() override;
     // Writes the value once more.
     void OnDestroy() override;
-    const std::string& GetKeyPrefix() const override { return keyPrefix; }
-    bool GetValue() const override { return value; }
-    void Save(const std::string& newKeyPrefix, bool newValue) override;
+    using PersistedVariable::Save;
     void Save(bool newValue) override;
     void Load() override;
-    void ReturnDefault() override;
     bool BoolValueCondtion() const override { return value; }
 
     static int ConvertBoolToIntValue(bool flag) { return flag ? 1 : 0; }
     static bool ConvertIntToBoolValue(int stored) { return stored > 0; }
 
-    void Configure(const nlohmann::ordered_json& config) override;
-    void OnLoaded() override { Load(); }
+protected:
+    void ConfigureExtra(const SharedAssetConfig& reader) override;
 };

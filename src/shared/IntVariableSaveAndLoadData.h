@@ -3,36 +3,23 @@
 //   {"type": "IntVariableSaveAndLoadData", "keyPrefix": "...", "valueDefault": 3, "displayLogger": false}
 #include <string>
 
-#include "shared/ExtendedSharedAsset.h"
 #include "shared/IIntCondition.h"
-#include "shared/ISaveAndLoadData.h"
 #include "shared/IVariable.h"
+#include "shared/PersistedVariable.h"
 
-class IntVariableSaveAndLoadData : public ExtendedSharedAsset,
-                                   public ISaveAndLoadData<int>,
+class IntVariableSaveAndLoadData : public PersistedVariable<int>,
                                    public IIntCondition,
                                    public IVariable<int> {
 public:
     static constexpr const char* TYPE_NAME = "IntVariableSaveAndLoadData";
 
-    bool displayLogger = false;
-    bool sendGameDataToCloud = true;
-    std::string keyPrefix;
-    int value = 0;
-    int valueDefault = 0;
-
-    void AwakeScreen() override;
-    const std::string& GetKeyPrefix() const override { return keyPrefix; }
+    // One answer for both interfaces that read the value.
     int GetValue() const override { return value; }
-    void Save(const std::string& newKeyPrefix, int newValue) override;
+    using PersistedVariable::Save;
     void Save(int newValue) override;
     void Load() override;
-    void ReturnDefault() override;
     void UpdateAmount(int amount) { Save(value + amount); }
     int IntValueCondtion() const override { return value; }
     // Not supported (use Save): logs an error and changes nothing.
     void SetValue(int newValue) override;
-
-    void Configure(const nlohmann::ordered_json& config) override;
-    void OnLoaded() override { Load(); }
 };
