@@ -42,7 +42,7 @@ DecisionPopupBuilder::Decision DecisionPopupBuilder::Build(const NavigationRefs&
 
     made.message = &UiKit::PlainText(UiKit::Child(card, "message", SIDE, y, INNER_WIDTH, MESSAGE_HEIGHT), "",
                                      UiKit::BODY, true, ThemeColors::TEXT);
-    y += MESSAGE_HEIGHT;
+    y += MESSAGE_HEIGHT + 2.0f * UiKit::STEP;
     auto& caption = UiKit::Text(UiKit::Child(card, "caption", SIDE, y, INNER_WIDTH, CAPTION_HEIGHT),
                                 texts.captionKey, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     caption.vertical = engine::VerticalAlign::Top;
