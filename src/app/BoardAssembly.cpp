@@ -31,6 +31,7 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ConstValue.h"
 #include "ui/FrontEndBuilder.h"
+#include "ui/UIPopupContainer.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenContainer.h"
 
@@ -42,6 +43,7 @@ struct BoardWiring {
     GameScreenView* view = nullptr;
     PlaySystems* play = nullptr;
     UIScreenContainer* screens = nullptr;
+    UIPopupContainer* popups = nullptr;
     std::function<void()> pendingEntryFinished;
 };
 
@@ -103,6 +105,10 @@ void BindTools(const std::shared_ptr<BoardWiring>& wiring) {
     if (wiring->screens)
         wiring->view->backButton->onClick.Bind(
             [wiring] { wiring->screens->Show(ConstValue::ScreenObjName::MENU); });
+    // The same settings as on the menu: a language or theme change shows at once.
+    if (wiring->popups)
+        wiring->view->settingsButton->onClick.Bind(
+            [wiring] { wiring->popups->OnShowPopup(ConstValue::POPUP_SETTINGS); });
 }
 
 void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
@@ -167,6 +173,7 @@ void BoardAssembly::Build(GameContext& context) {
     auto wiring = std::make_shared<BoardWiring>();
     FrontEnd* front = context.frontEnd ? context.frontEnd : context.scene.FindComponent<FrontEnd>(true);
     wiring->screens = front ? front->nav.screens : nullptr;
+    wiring->popups = front ? front->nav.popups : nullptr;
     wiring->play = context.play.get();
 
     engine::SceneObject& screenObject = context.canvas.Object().AddChild(ConstValue::ScreenObjName::GAME);

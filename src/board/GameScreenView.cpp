@@ -101,7 +101,8 @@ void GameScreenView::BuildInfoRow(engine::SceneObject& screen) {
     clock->Object().Layout().PlaceTopLeft(672, 0, 228, 80);
     clock->horizontal = engine::HorizontalAlign::Right;
     clock->SetText("00:00");
-    pauseButton = &AddIconButton(row, "pause_button", "Icons/pause.svg", 912, -8, 96, 48);
+    // Under the settings key of the top bar, so the right-hand icons line up.
+    pauseButton = &AddIconButton(row, "pause_button", "Icons/pause.svg", 924, -8, 96, 48);
 }
 
 void GameScreenView::BuildTools(engine::SceneObject& screen) {
