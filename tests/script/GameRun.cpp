@@ -68,8 +68,7 @@ std::string GameRun::ReadFile(const std::filesystem::path& file) {
 }
 
 GameOutput GameRun::Play(const std::string& script, const std::vector<std::string>& extraArgs) const {
-    static std::atomic<int> scripts{0};
-    const auto scriptFile = folder / ("script" + std::to_string(scripts++) + ".txt");
+    const auto scriptFile = folder / ("script" + std::to_string(scriptsWritten++) + ".txt");
     WriteFile(scriptFile, script);
     std::vector<std::string> args{"--headless", "--data-dir", DataDir().string(), "--script",
                                   scriptFile.string()};

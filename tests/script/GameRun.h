@@ -43,6 +43,9 @@ public:
 
 private:
     std::filesystem::path folder;
+    // Numbered per run, so a script's file name (and the errors that quote
+    // it) does not depend on which tests ran before.
+    mutable int scriptsWritten = 0;
 };
 
 }  // namespace script_test
