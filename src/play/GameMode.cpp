@@ -40,7 +40,8 @@ void GameMode::PlayGame(const std::any& payloadObject) {
     const auto payload = PlayPayload::FromAny(payloadObject);
     if (!payload || !currentLevelData) return;
     difficultIndex = payload->difficultIndex;
-    if (!PrepareRecord(*payload)) return;
+    bool resumed = false;
+    if (!PrepareRecord(*payload, resumed)) return;
     playing = true;
     if (sudokuGameModeFactory) sudokuGameModeFactory->PlayGame(payload->sudokuModeName, this);
     if (currentModeIndexPlaying) currentModeIndexPlaying->SetValue(static_cast<int>(gameMode));
@@ -48,15 +49,21 @@ void GameMode::PlayGame(const std::any& payloadObject) {
         gameModeFactory->PlayGame(gameMode);
         gameModeFactory->SetGameModeInfo(GameModeInfo());
     }
-    UpdateStatistics(StatisticsName::GamesStarted, 1.0f);
+    // A resumed game was counted when it first started; counting it again
+    // would halve the win rate of every game paused on the way.
+    if (!resumed) UpdateStatistics(StatisticsName::GamesStarted, 1.0f);
     LoadContentModeImmediately(std::any(*payload));
     LoadContentModeFinishAnimation(std::any(*payload));
 }
 
-bool GameMode::PrepareRecord(const PlayPayload& payload) {
+bool GameMode::PrepareRecord(const PlayPayload& payload, bool& resumed) {
+    resumed = false;
     if (payload.resume) {
         ResumeGame();
-        if (currentLevelData->Current().HasGame()) return true;
+        if (currentLevelData->Current().HasGame()) {
+            resumed = true;
+            return true;
+        }
         engine::Logger::Warning("[GameMode] ", GameModeNameText(gameMode),
                                 ": no stored game to resume; a new game starts instead");
         // The stored record may be damaged; its own difficulty is the best guess.

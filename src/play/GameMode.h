@@ -91,7 +91,8 @@ protected:
     // Stores "" under the resume key, so a finished game cannot be resumed.
     void ClearResumeRecord();
     // A resumed game needs a stored board; a new one needs a level.
-    bool PrepareRecord(const PlayPayload& payload);
+    // `resumed` tells whether the stored game was taken up.
+    bool PrepareRecord(const PlayPayload& payload, bool& resumed);
 
 private:
     bool playing = false;

@@ -157,7 +157,7 @@ TEST_F(PlayModeTest, AResumedGameKeepsItsNotesMistakesAndTime) {
     RunSeconds(0.6f);
     EXPECT_EQ(Record().ToJson(), saved);
     EXPECT_EQ(Record().SearchCellData(5, 2).notesNumber, (std::vector<int>{4, 9}));
-    EXPECT_EQ(statistics.calls[StatisticsName::GamesStarted], 2) << "a resumed game counts as started";
+    EXPECT_EQ(statistics.calls[StatisticsName::GamesStarted], 1) << "a resumed game is not a new start";
 }
 
 TEST_F(PlayModeTest, AStoredGameIsFoundAfterARestart) {
@@ -183,6 +183,7 @@ TEST_F(PlayModeTest, ADamagedResumeTextIsLoggedAndANewGameStarts) {
     EXPECT_TRUE(Record().HasGame()) << "a new game instead";
     EXPECT_EQ(Record().difficultIndex, 2);
     EXPECT_TRUE(log.Contains("a new game starts instead"));
+    EXPECT_EQ(statistics.calls[StatisticsName::GamesStarted], 1) << "the game in its place is a start";
     EXPECT_TRUE(mistakesLimit->GetValue() > 0) << "other data kept";
 }
 
