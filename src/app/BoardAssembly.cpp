@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/NormalGameMode.h"
 #include "play/PlaySceneBuilder.h"
@@ -31,9 +32,11 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ConstValue.h"
 #include "ui/FrontEndBuilder.h"
+#include "ui/PausePopup.h"
 #include "ui/UIPopupContainer.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenContainer.h"
+#include "util/StringUtility.h"
 
 namespace app {
 
@@ -44,6 +47,7 @@ struct BoardWiring {
     PlaySystems* play = nullptr;
     UIScreenContainer* screens = nullptr;
     UIPopupContainer* popups = nullptr;
+    PausePopup* pause = nullptr;
     std::function<void()> pendingEntryFinished;
 };
 
@@ -76,6 +80,31 @@ void RefreshPad(const BoardWiring& wiring) {
     ShowMistakes(wiring);
 }
 
+bool GameInPlay(const BoardWiring& wiring) {
+    GameModeFactory* modes = wiring.play ? wiring.play->gameModeFactory : nullptr;
+    return modes && modes->currentGameMode && modes->currentGameMode->IsPlaying();
+}
+
+// "03:25 - Easy", as the menu's Continue will show it. A finished game
+// (its solved board still flashing) has nothing to pause.
+void OpenPause(const BoardWiring& wiring) {
+    auto* holder =
+        SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
+    if (!GameInPlay(wiring) || !holder || !holder->GetValue()) return;
+    const std::string time = StringUtility::ConvertToMinuteSecond(holder->Current().playedTime);
+    const std::string& difficulty = wiring.view->difficulty ? wiring.view->difficulty->text : std::string();
+    wiring.pause->Open(difficulty.empty() ? time
+                                          : StringUtility::CreateStringWithParams(time, " - ", difficulty));
+}
+
+// Leaving a game in play keeps it: the play-mode core saves it under its
+// resume key, as on a pause, and the menu's Continue shows it at once.
+void LeaveGame(const BoardWiring& wiring) {
+    if (GameInPlay(wiring)) wiring.play->gameModeFactory->OnReset();
+    if (wiring.popups) wiring.popups->HideAllActivePopups();
+    if (wiring.screens) wiring.screens->Show(ConstValue::ScreenObjName::MENU);
+}
+
 void PlacePadKeys(const BoardWiring& wiring) {
     for (auto& [digit, key] : wiring.play->numberPad->numberInputCollection)
         if (key) wiring.view->PlaceKey(key->ButtonObject(), digit);
@@ -102,9 +131,11 @@ void BindTools(const std::shared_ptr<BoardWiring>& wiring) {
          {&output.onFillNumberWrong, &output.onEraserClickedExtended, &output.onUndoClickedExtended})
         hook->Bind([wiring] { RefreshPad(*wiring); });
     output.onFillNumberCorrect.Bind([wiring](const std::any&) { RefreshPad(*wiring); });
-    if (wiring->screens)
-        wiring->view->backButton->onClick.Bind(
-            [wiring] { wiring->screens->Show(ConstValue::ScreenObjName::MENU); });
+    if (wiring->screens) wiring->view->backButton->onClick.Bind([wiring] { LeaveGame(*wiring); });
+    if (wiring->pause) {
+        wiring->view->pauseButton->onClick.Bind([wiring] { OpenPause(*wiring); });
+        wiring->pause->onMainMenuClicked.Bind([wiring] { LeaveGame(*wiring); });
+    }
     // The same settings as on the menu: a language or theme change shows at once.
     if (wiring->popups)
         wiring->view->settingsButton->onClick.Bind(
@@ -175,6 +206,7 @@ void BoardAssembly::Build(GameContext& context) {
     wiring->screens = front ? front->nav.screens : nullptr;
     wiring->popups = front ? front->nav.popups : nullptr;
     wiring->play = context.play.get();
+    if (front && front->nav.popups && front->nav.popupsRoot) wiring->pause = &PausePopup::Build(front->nav);
 
     engine::SceneObject& screenObject = context.canvas.Object().AddChild(ConstValue::ScreenObjName::GAME);
     screenObject.Layout().Stretch();

@@ -25,6 +25,7 @@ struct ConstValue {
     static constexpr const char* POPUP_THEMES = "themes";
     static constexpr const char* POPUP_SECOND_CHANCE = "secondchance";
     static constexpr const char* POPUP_GAME_OVER = "gameover";
+    static constexpr const char* POPUP_PAUSE = "pause";
     static constexpr const char* POPUP_STATISTICS = "statistics";
     static constexpr const char* POPUP_LANGUAGE = "language";
     static constexpr const char* POPUP_SUGGEST_HINT = "suggesthint";
