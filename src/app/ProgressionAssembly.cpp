@@ -33,6 +33,7 @@ namespace app {
 namespace {
 
 constexpr const char* WIN_REWARDS = "SharedAsset/variables/resources/var_resources_claim_win_game";
+constexpr int WIN_HINTS = 1;
 
 // The difficulty list popup around the rows of ChooseDifficultyIndexItem.
 void BuildDifficultyList(const NavigationRefs& nav) {
@@ -70,8 +71,10 @@ void BindLifeCost(NormalGameMode& mode, LifeResource& lives) {
     });
 }
 
-// A win pays what the difficulty's row in the list promised.
-void BindWinReward(NormalGameMode& mode, ResourceFactory& factory) {
+// A win pays what the difficulty's row in the list promised, and gives back
+// one hint: the "no hints" popup tells the player that wins earn new ones.
+void BindWinReward(NormalGameMode& mode, ResourceFactory& factory, BoosterResource* hints) {
+    if (hints) mode.onWinGameExtended.Bind([hints] { hints->UpdateResource(WIN_HINTS); });
     auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(WIN_REWARDS);
     if (!rewards) return;
     mode.onWinGameExtended.Bind([&mode, &factory, rewards] {
@@ -108,7 +111,7 @@ void ProgressionAssembly::Build(GameContext& context) {
         engine::Logger::Error("[ProgressionAssembly] No game screen: the hint button spends no booster");
     if (NormalGameMode* classic = context.play ? context.play->classicMode : nullptr) {
         if (made->lives) BindLifeCost(*classic, *made->lives);
-        if (made->factory) BindWinReward(*classic, *made->factory);
+        if (made->factory) BindWinReward(*classic, *made->factory, made->hints);
     }
 }
 

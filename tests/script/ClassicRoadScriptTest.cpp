@@ -109,6 +109,7 @@ TEST(ClassicRoadScript, AGameChosenInTheListIsWonAndCountedInTheStatistics) {
     EXPECT_FLOAT_EQ(record["playedTime"].get<float>(), time);
     EXPECT_EQ(record["currentWinStreak"], 1);
     EXPECT_EQ(won["resources"]["experience"], 10) << "the reward the Beginner row shows";
+    EXPECT_EQ(won["resources"]["hints"], 4) << "a new player's three and one earned by the win";
 
     const Json& statistics = played.states[3];
     EXPECT_EQ(statistics["screen"], "menu");
