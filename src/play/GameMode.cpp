@@ -119,6 +119,9 @@ void GameMode::FinishGame(bool winGame) {
         onLoseGameExtended.Invoke();
         UpdateStatistics(StatisticsName::GamesLose, 1.0f);
     }
+    // The time is counted once, when the game ends: a game left for the
+    // menu and taken up again keeps adding to the same played time.
+    if (record) UpdateStatistics(StatisticsName::PlayedTime, record->playedTime);
     onFinishGame.Raise(winGame);
     Reset();
     ClearResumeRecord();
@@ -127,8 +130,6 @@ void GameMode::FinishGame(bool winGame) {
 void GameMode::Reset() {
     SaveData();
     onReset.Raise();
-    if (currentLevelData)
-        UpdateStatistics(StatisticsName::PlayedTime, currentLevelData->Current().playedTime);
     playing = false;
     onResetExtended.Invoke();
 }

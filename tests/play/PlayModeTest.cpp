@@ -158,6 +158,12 @@ TEST_F(PlayModeTest, AResumedGameKeepsItsNotesMistakesAndTime) {
     EXPECT_EQ(Record().ToJson(), saved);
     EXPECT_EQ(Record().SearchCellData(5, 2).notesNumber, (std::vector<int>{4, 9}));
     EXPECT_EQ(statistics.calls[StatisticsName::GamesStarted], 1) << "a resumed game is not a new start";
+
+    Record().playedTime = 120.0f;
+    SolveBoard();
+    Win();
+    EXPECT_EQ(statistics.calls[StatisticsName::GamesWon], 1);
+    EXPECT_EQ(statistics.totals[StatisticsName::PlayedTime], 120.0f) << "its time counted once, at its end";
 }
 
 TEST_F(PlayModeTest, AStoredGameIsFoundAfterARestart) {
