@@ -158,10 +158,8 @@ bool SudokuCreatorAction::StillUnique(int index, int number) {
     // The board was unique with `number` there, so it stays unique exactly when no
     // solution puts another number there: one search that mostly ends in a contradiction
     // after a few deductions, instead of a full proof.
-    auto grid = UniquenessSolver::FromBoard(b);
-    grid.candidates[index] &= static_cast<std::uint16_t>(~Bit(number));
-    return UniquenessSolver::Count(
-               grid, [this] { return StopRequested(); }, nullptr, 1) == UniquenessSolver::Answer::None;
+    return UniquenessSolver::OtherNumberPossible(b, index, number, [this] { return StopRequested(); }) ==
+           UniquenessSolver::Answer::None;
 }
 
 bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
@@ -185,6 +183,7 @@ int SudokuCreatorAction::Thin(int desiredNumberOfClues, Mask steer) {
         if (b.CellAt(i).HasNumber()) order.push_back(i);
     const int clues = static_cast<int>(order.size());
     int remaining = clues;
+    refused.assign(total, false);
     Log("[SudokuCreatorAction]  numCluesRemaining " + std::to_string(remaining) + "__" +
         std::to_string(desiredNumberOfClues));
     for (int i = 0; i < clues && remaining > desiredNumberOfClues; ++i) {
@@ -197,12 +196,17 @@ int SudokuCreatorAction::Thin(int desiredNumberOfClues, Mask steer) {
         // The removal that reaches the target is undone, like one that loses uniqueness,
         // when the grade would then need a strategy the difficulty rejects: the thinning
         // goes on with other clues instead of ending in a puzzle the grade throws away.
-        if (!StillUnique(index, number) ||
-            (steer && remaining - 1 == desiredNumberOfClues && Trial(steer) == Verdict::TooHard))
+        if (!StillUnique(index, number)) {
+            refused[index] = true;
             b.SetNumberAt(index, number);
-        else
+        } else if (steer && remaining - 1 == desiredNumberOfClues && Trial(steer) == Verdict::TooHard) {
+            b.SetNumberAt(index, number);
+        } else {
             --remaining;
+        }
     }
+    thinned.resize(total);
+    for (int i = 0; i < total; ++i) thinned[i] = b.CellAt(i).number;
     return remaining;
 }
 
@@ -234,14 +238,28 @@ bool SudokuCreatorAction::Dig(int lowest, Mask rejected) {
     for (int i = 0; i < b.CellCount(); ++i)
         if (b.CellAt(i).HasNumber()) order.push_back(i);
     int remaining = static_cast<int>(order.size());
+    // A clue whose removal lost uniqueness loses it again on any board with fewer clues
+    // (every solution of the larger board solves the smaller one). Most clues left after
+    // the thinning were refused there, so while the board holds only clues the thinning
+    // left, those refusals stand without a search. Only with the bitboard proof: the
+    // candidate board's search draws random numbers, and skipping it would change the
+    // puzzles made with it.
+    const bool skipRefused = UseFastUniquenessTest && b.boxRows == 3 && b.boxCols == 3;
+    bool subset = static_cast<int>(thinned.size()) == b.CellCount() &&
+                  static_cast<int>(refused.size()) == b.CellCount();
+    for (int i = 0; i < b.CellCount() && subset; ++i)
+        if (b.CellAt(i).HasNumber() && b.CellAt(i).number != thinned[i]) subset = false;
+    if (!subset) refused.assign(b.CellCount(), false);
     for (int i = 0; i < static_cast<int>(order.size()) && remaining > lowest; ++i) {
         if (StopRequested()) return false;
         const int j = i + rand.NextInt(static_cast<int>(order.size()) - i);
         std::swap(order[i], order[j]);
         const int index = order[i];
+        if (skipRefused && refused[index]) continue;
         const int number = b.CellAt(index).number;
         b.SetNumberAt(index, -1);
         if (!StillUnique(index, number)) {
+            refused[index] = true;
             b.SetNumberAt(index, number);
             continue;
         }

@@ -141,6 +141,11 @@ private:
     bool printLogs = false;
     bool printVerboseLogs = false;
     GradeSummary summary;
+    // Cells whose clue could not go without losing uniqueness, since the last Thin began,
+    // and the numbers standing when it ended; Dig skips those cells while the board holds
+    // no clue the thinning had taken.
+    std::vector<bool> refused;
+    std::vector<int> thinned;
     int attempts = 0;
     std::string step = "starting";
 };

@@ -102,14 +102,17 @@ struct State {
     bool Place(int number, int band, int p) {
         const std::uint32_t bit = 1u << p;
         if (!(cand[3 * number + band] & bit)) return false;
-        // Every number loses the cell, then `number` gets it back; no branches.
+        // Every number loses the cell, then `number` gets it back; no branches. The words
+        // to settle again are gathered in a register: through `dirty` the loop would wait
+        // on its own stores.
+        std::uint32_t touched = 1u << (3 * number + band);
         for (int n = 0; n < 9; ++n) {
-            std::uint32_t& w = cand[3 * n + band];
-            dirty |= ((w >> p) & 1u) << (3 * n + band);
-            w &= ~bit;
+            const std::uint32_t w = cand[3 * n + band];
+            touched |= ((w >> p) & 1u) << (3 * n + band);
+            cand[3 * n + band] = w & ~bit;
         }
         cand[3 * number + band] = (cand[3 * number + band] & ~T().bandPeers[p]) | bit;
-        dirty |= 1u << (3 * number + band);
+        dirty |= touched;
         const std::uint32_t column = ColumnsToCells(1u << (p % 9));
         for (int b = 0; b < 3; ++b) {
             std::uint32_t& w = cand[3 * number + b];
@@ -184,18 +187,31 @@ struct State {
         return true;
     }
 
+    // The board is settled except for the dirty words (every word is dirty at the start).
     bool Propagate() {
+        // Columns and naked singles look again only at the numbers and bands whose words
+        // changed since they last did: elsewhere they would find nothing new.
+        constexpr std::uint32_t BAND_WORDS = 0x1249249;  // words 3 * n of band 0
+        std::uint32_t columnsDue = 0, singlesDue = 0;
         do {
             while (dirty) {
                 const int k = std::countr_zero(dirty);
                 dirty &= dirty - 1;
+                columnsDue |= 1u << k;
+                singlesDue |= 1u << k;
                 if (!Settle(k)) return false;
             }
-            for (int n = 0; n < 9; ++n)
+            for (int n = 0; n < 9; ++n) {
+                if (!(columnsDue & 7u << 3 * n)) continue;
+                columnsDue &= ~(7u << 3 * n);
                 if (!Columns(n)) return false;
+            }
             if (dirty) continue;
-            for (int b = 0; b < 3; ++b)
+            for (int b = 0; b < 3; ++b) {
+                if (!(singlesDue & BAND_WORDS << b)) continue;
+                singlesDue &= ~(BAND_WORDS << b);
                 if (!NakedSingles(b)) return false;
+            }
         } while (dirty);
         return true;
     }
@@ -313,6 +329,39 @@ UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::fu
 UniquenessSolver::Answer UniquenessSolver::Count(const ActionBoard& board,
                                                  const std::function<bool()>& stopping) {
     return Count(FromBoard(board), stopping);
+}
+
+UniquenessSolver::Answer UniquenessSolver::OtherNumberPossible(const ActionBoard& board, int index,
+                                                               int number,
+                                                               const std::function<bool()>& stopping) {
+    // One pass over the clues: each marks its cell and strikes its row, box and column
+    // for its number; the empty cells then take every number not struck there.
+    State s{};
+    s.open = {BAND, BAND, BAND};
+    std::array<std::uint32_t, 27> struck{};  // [3 * number + band]
+    std::array<std::uint32_t, 9> columns{};
+    const Tables& t = T();
+    for (int b = 0, i = 0; b < 3; ++b) {
+        for (int p = 0; p < 27; ++p, ++i) {
+            const int n = board.CellAt(i).number;
+            if (n < 0) continue;
+            const std::uint32_t bit = 1u << p;
+            s.cand[3 * n + b] |= bit;
+            s.open[b] &= ~bit;
+            struck[3 * n + b] |= t.bandPeers[p];
+            columns[n] |= 1u << (p % 9);
+        }
+    }
+    for (int n = 0; n < 9; ++n) {
+        const std::uint32_t columnCells = ColumnsToCells(columns[n]);
+        for (int b = 0; b < 3; ++b) s.cand[3 * n + b] |= s.open[b] & ~(struck[3 * n + b] | columnCells);
+    }
+    s.cand[3 * number + index / 27] &= ~(1u << (index % 27));
+    s.dirty = (1u << 27) - 1;
+    Search search{stopping, nullptr, 1};
+    search.Run(s);
+    if (search.stopped) return Answer::Stopped;
+    return search.solutions == 0 ? Answer::None : Answer::One;
 }
 
 UniquenessSolver::Grid UniquenessSolver::FromBoard(const ActionBoard& board) {

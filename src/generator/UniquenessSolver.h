@@ -36,6 +36,13 @@ public:
     static Answer Count(const Grid& grid, const std::function<bool()>& stopping,
                         std::array<std::int8_t, 81>* solution = nullptr, int limit = 2);
     static Grid FromBoard(const ActionBoard& board);
+    // Whether some solution of the board's numbers puts another number than `number` in
+    // the empty cell `index`: Count with that number struck from the cell and a limit of
+    // 1, every number its peers allow being a candidate (the board's own candidate flags
+    // are not read). The thinning asks this after each removal; the bitboards come from
+    // one pass over the clues instead of one over every cell's flags.
+    static Answer OtherNumberPossible(const ActionBoard& board, int index, int number,
+                                      const std::function<bool()>& stopping);
     // Numbers only; every number its peers allow is a candidate.
     static Grid FromNumbers(const std::array<std::int8_t, 81>& numbers);
 };
