@@ -216,6 +216,16 @@ void BoardAssembly::Build(GameContext& context) {
     screen.id = ConstValue::ScreenObjName::GAME;
     if (wiring->screens) wiring->screens->allScreens.push_back(&screen);
 
+    // The phone's back key: the top popup first, otherwise leave the game as
+    // the back button does. Popups that must be answered never get here.
+    screen.OnBackExtendEvent.Bind([wiring] {
+        if (wiring->popups && wiring->popups->IsPopupOpen()) {
+            wiring->popups->HideLastPopup();
+            return;
+        }
+        LeaveGame(*wiring);
+    });
+
     wiring->view = &GameScreenView::Build(screenObject);
     // Play first: the mistake counter counts before the screen shows the count.
     if (wiring->play) BindPlay(wiring);

@@ -149,4 +149,21 @@ TEST(LeaveGameScript, ThePausePopupStopsTheClockResumesAndLeavesForTheMenu) {
     ExpectMovesKept(resumed, moves);
 }
 
+// The phone's back key on the game screen closes the popup on top first, and
+// only then leaves the game, keeping it for Continue.
+TEST(LeaveGameScript, TheBackKeyClosesThePopupOnTopBeforeLeaving) {
+    GameRun run;
+    const auto played =
+        run.Play(std::string(CHOOSE_EASY) + "tap game/top_bar/settings_button\nwait 0.5\nstate\n" +
+                     "back\nwait 0.5\nstate\nback\nwait 1\nstate\nobjects\nquit\n",
+                 SEEDED);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.states.size(), 3u) << played.out;
+    EXPECT_EQ(played.states[0]["popups"], Json::array({"settings"}));
+    EXPECT_EQ(played.states[1]["screen"], "game");
+    EXPECT_EQ(played.states[1]["popups"], Json::array());
+    EXPECT_EQ(played.states[2]["screen"], "menu");
+    EXPECT_TRUE(Listed(played, "menu/continue_button")) << "the game left by the back key can be continued";
+}
+
 }  // namespace
