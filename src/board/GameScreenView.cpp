@@ -2,6 +2,7 @@
 
 #include "board/BoardColorPaths.h"
 #include "board/BoardTheme.h"
+#include "board/FittedLabel.h"
 #include "board/NumberInput.h"
 #include "board/SudokuBoardView.h"
 #include "board/ToolButton.h"
@@ -18,14 +19,7 @@ namespace {
 
 engine::Label& AddText(engine::SceneObject& parent, const char* name, float size, bool bold,
                        const char* color) {
-    auto& label = parent.AddChild(name).AddComponent<engine::Label>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = false;
-    label.richText = false;
-    // Room is measured for English; longer languages shrink instead of spilling.
-    label.shrinkToFit = true;
-    label.minFontSize = size * 0.75f;
+    engine::Label& label = FittedLabel::Add(parent, name, size, bold);
     BoardTheme::Tint(label, color);
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include "board/BoardColorPaths.h"
 #include "board/BoardTheme.h"
+#include "board/FittedLabel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,18 +12,6 @@
 #include "ui/StringLocalizedVariable.h"
 
 namespace {
-
-engine::Label& AddLabel(engine::SceneObject& parent, const char* name, float size, bool bold) {
-    auto& label = parent.AddChild(name).AddComponent<engine::Label>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.wrap = false;
-    label.richText = false;
-    // German and Russian captions are the longest; they shrink, never spill.
-    label.shrinkToFit = true;
-    label.minFontSize = size * 0.75f;
-    return label;
-}
 
 LocalizedText& Localize(engine::Label& label, std::string_view key) {
     auto* text = label.Object().GetComponent<LocalizedText>();
@@ -60,7 +49,7 @@ ToolButton& ToolButton::Build(engine::SceneObject& parent, const char* name, con
     tool.icon->raycastTarget = false;
     BoardTheme::Tint(*tool.icon, BoardColorPaths::ACCENT);
 
-    tool.caption = &AddLabel(object, "caption", 32.0f, false);
+    tool.caption = &FittedLabel::Add(object, "caption", 32.0f, false);
     tool.caption->SetText(captionText);
     tool.caption->Object().Layout().anchorMin = {0.0f, 1.0f};
     tool.caption->Object().Layout().anchorMax = {1.0f, 1.0f};
@@ -78,7 +67,7 @@ void ToolButton::AddPill() {
     pill = &object.AddComponent<engine::Image>();
     pill->cornerRadius = 20.0f;
     pill->raycastTarget = false;
-    pillText = &AddLabel(object, "text", 24.0f, true);
+    pillText = &FittedLabel::Add(object, "text", 24.0f, true);
     pillText->Object().Layout().Stretch(8.0f, 0.0f, 8.0f, 0.0f);
     SetPill(false);
 }
@@ -92,7 +81,7 @@ void ToolButton::AddBadge() {
     badge->cornerRadius = 24.0f;
     badge->raycastTarget = false;
     BoardTheme::Tint(*badge, BoardColorPaths::ACCENT);
-    badgeText = &AddLabel(object, "text", 26.0f, true);
+    badgeText = &FittedLabel::Add(object, "text", 26.0f, true);
     badgeText->Object().Layout().Stretch();
     BoardTheme::Tint(*badgeText, BoardColorPaths::ON_ACCENT);
 }
