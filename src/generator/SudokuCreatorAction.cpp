@@ -241,9 +241,10 @@ bool SudokuCreatorAction::Dig(int lowest, Mask rejected) {
     // A clue whose removal lost uniqueness loses it again on any board with fewer clues
     // (every solution of the larger board solves the smaller one). Most clues left after
     // the thinning were refused there, so while the board holds only clues the thinning
-    // left, those refusals stand without a search. Only with the bitboard proof: the
-    // candidate board's search draws random numbers, and skipping it would change the
-    // puzzles made with it.
+    // left, those refusals stand without a search. Refusals found here are not kept: each
+    // cell is tried once, and they would hold only within this board, not the thinning's.
+    // Only with the bitboard proof: the candidate board's search draws random numbers, and
+    // skipping it would change the puzzles made with it.
     const bool skipRefused = UseFastUniquenessTest && b.boxRows == 3 && b.boxCols == 3;
     bool subset = static_cast<int>(thinned.size()) == b.CellCount() &&
                   static_cast<int>(refused.size()) == b.CellCount();
@@ -259,7 +260,6 @@ bool SudokuCreatorAction::Dig(int lowest, Mask rejected) {
         const int number = b.CellAt(index).number;
         b.SetNumberAt(index, -1);
         if (!StillUnique(index, number)) {
-            refused[index] = true;
             b.SetNumberAt(index, number);
             continue;
         }
