@@ -3,6 +3,7 @@
 // relative to the resources folder and have no extension; the data file of
 // each is the path + ".json".
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 class ResourcesPathGame {
@@ -70,27 +71,24 @@ public:
                 CURRENT_THEME_SAVE_AND_LOAD_DATA};
     }
 
-    // Every path above, in the order of the settings table.
-    static constexpr std::array<std::string_view, 20> All() {
-        return {ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA,
-                ENABLED_FIRST_NUMBER_SAVE_AND_LOAD_DATA,
-                ENABLED_HIGHLIGHT_SAME_NUMBER_SAVE_AND_LOAD_DATA,
-                ENABLED_PREVENT_MISTAKES_NOTE_SAVE_AND_LOAD_DATA,
-                ENABLED_REGION_HIGHLIGHT_SAVE_AND_LOAD_DATA,
-                ENABLED_VIBRATION_SAVE_AND_LOAD_DATA,
-                MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA,
-                CURRENT_LANGUAGE_SAVE_AND_LOAD_DATA,
-                CURRENT_THEME_SAVE_AND_LOAD_DATA,
-                CURRENT_LEVEL_DATA,
-                NOTE_CELL_ENABLED,
-                PREV_CLICKED_ANIMATION_PLAYING,
-                CURRENT_GAME_MODE_INDEX_PLAYING,
-                GAME_MODE_INFO,
-                LOCALIZED_WORDS,
-                EVT_FILL_NUMBER_WRONG,
-                EVT_NOTE_CELL_ENABLED,
-                EVT_PLACE_NUMBER,
-                EVT_LANGUAGE_INDEX_CHANGE,
-                EVT_THEME_INDEX_CHANGE};
+    // Every path above, in the order of the settings table: the persisted
+    // settings first, then the holders and channels of play.
+    static constexpr auto All() {
+        constexpr std::array<std::string_view, 11> playing{CURRENT_LEVEL_DATA,
+                                                           NOTE_CELL_ENABLED,
+                                                           PREV_CLICKED_ANIMATION_PLAYING,
+                                                           CURRENT_GAME_MODE_INDEX_PLAYING,
+                                                           GAME_MODE_INFO,
+                                                           LOCALIZED_WORDS,
+                                                           EVT_FILL_NUMBER_WRONG,
+                                                           EVT_NOTE_CELL_ENABLED,
+                                                           EVT_PLACE_NUMBER,
+                                                           EVT_LANGUAGE_INDEX_CHANGE,
+                                                           EVT_THEME_INDEX_CHANGE};
+        std::array<std::string_view, SaveAndLoadPaths().size() + playing.size()> all{};
+        std::size_t next = 0;
+        for (std::string_view path : SaveAndLoadPaths()) all[next++] = path;
+        for (std::string_view path : playing) all[next++] = path;
+        return all;
     }
 };
