@@ -38,6 +38,11 @@ std::vector<std::string> Keys(int count) {
     return keys;
 }
 
+// One frame's worth of values that differ from the last frame's.
+void WriteFrame(engine::IPreferenceStore& store, const std::vector<std::string>& keys, int frame) {
+    for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], frame + static_cast<int>(i));
+}
+
 // A frame writes `writes` values that change every frame, then ends.
 void BM_SqliteWritesPerFrame(benchmark::State& state) {
     const int writes = static_cast<int>(state.range(0));
@@ -47,7 +52,7 @@ void BM_SqliteWritesPerFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < writes; ++i) store.SetInt(keys[static_cast<std::size_t>(i)], frame + i);
+        WriteFrame(store, keys, frame);
         store.EndFrame();
     }
     state.SetItemsProcessed(state.iterations() * writes);
@@ -93,7 +98,7 @@ void BM_SqliteFlush(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < writes; ++i) store.SetInt(keys[static_cast<std::size_t>(i)], frame + i);
+        WriteFrame(store, keys, frame);
         store.Flush();
     }
 }
@@ -133,7 +138,7 @@ void BM_MemoryWritesPerFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < writes; ++i) store.SetInt(keys[static_cast<std::size_t>(i)], frame + i);
+        WriteFrame(store, keys, frame);
         store.EndFrame();
     }
     state.SetItemsProcessed(state.iterations() * writes);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -62,6 +63,15 @@ std::string SummaryText(const SudokuCreatorAction::GradeSummary& s) {
     for (int i = 0; i < GraderStrategy::COUNT; ++i)
         out += " " + std::string(GraderStrategy::Name(i)) + "=" + std::to_string(s.totals[i]);
     return out;
+}
+
+// Bad input goes to standard error as it is found and is counted, so one run
+// lists every problem and still ends with a failing exit code.
+std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& count) {
+    return [&err, &count](const std::string& message) {
+        err << "error: " << message << "\n";
+        ++count;
+    };
 }
 
 }  // namespace
@@ -167,11 +177,8 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
 
 int LevelCommands::Solve(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                          std::ostream& err) {
-    bool bad = false;
-    auto onError = [&](const std::string& message) {
-        err << "error: " << message << "\n";
-        bad = true;
-    };
+    int errors = 0;
+    const auto onError = ErrorReporter(err, errors);
     PuzzleSolver solver;
     for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
         const auto result = solver.Solve(puzzle);
@@ -187,16 +194,13 @@ int LevelCommands::Solve(const std::vector<std::string>& paths, std::istream& in
                 break;
         }
     }
-    return bad ? 1 : 0;
+    return errors == 0 ? 0 : 1;
 }
 
 int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                          std::ostream& err) {
-    bool bad = false;
-    auto onError = [&](const std::string& message) {
-        err << "error: " << message << "\n";
-        bad = true;
-    };
+    int errors = 0;
+    const auto onError = ErrorReporter(err, errors);
     PuzzleSolver solver;
     for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
         const auto result = solver.Solve(puzzle);
@@ -216,16 +220,13 @@ int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in
         out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << SummaryText(all.summary)
             << " fits=" << (fits.empty() ? "-" : fits) << "\n";
     }
-    return bad ? 1 : 0;
+    return errors == 0 ? 0 : 1;
 }
 
 int LevelCommands::Check(const std::vector<std::string>& paths, const CheckOptions& options, std::istream& in,
                          std::ostream& out, std::ostream& err) {
     int errors = 0;
-    auto onError = [&](const std::string& message) {
-        err << "error: " << message << "\n";
-        ++errors;
-    };
+    const auto onError = ErrorReporter(err, errors);
     PuzzleSolver solver;
     const auto puzzles = PuzzleInput::Read(paths, in, onError, true);
     for (const auto& puzzle : puzzles) {

@@ -22,9 +22,13 @@ TextStyle Label::Style(float size) const {
 }
 
 Vec2 Label::PreferredSize(float maxWidth) const {
+    return SizeAt(fontSize, maxWidth);
+}
+
+Vec2 Label::SizeAt(float size, float maxWidth) const {
     IFontMetrics& metrics = IFontMetrics::Current();
-    const auto layout = TextLayout::Build(text, fontSize, bold, color, richText, wrap ? maxWidth : 0.0f,
-                                          lineSpacing, metrics);
+    const auto layout =
+        TextLayout::Build(text, size, bold, color, richText, wrap ? maxWidth : 0.0f, lineSpacing, metrics);
     return layout.size;
 }
 
@@ -33,14 +37,7 @@ float Label::FittedFontSize(Vec2 box) const {
     float size = fontSize;
     const float floor = std::min(minFontSize, fontSize);
     while (size > floor) {
-        Label probe;
-        probe.text = text;
-        probe.bold = bold;
-        probe.richText = richText;
-        probe.wrap = wrap;
-        probe.lineSpacing = lineSpacing;
-        probe.fontSize = size;
-        const Vec2 need = probe.PreferredSize(box.x);
+        const Vec2 need = SizeAt(size, box.x);
         if (need.x <= box.x + 0.5f && need.y <= box.y + 0.5f) break;
         size = std::max(floor, size - 2.0f);
     }

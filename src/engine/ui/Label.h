@@ -35,6 +35,9 @@ public:
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
     void HashState(std::uint64_t& hash) const override;
+
+private:
+    Vec2 SizeAt(float size, float maxWidth) const;
 };
 
 }  // namespace engine
