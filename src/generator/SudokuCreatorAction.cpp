@@ -1,5 +1,6 @@
 #include "generator/SudokuCreatorAction.h"
 
+#include "generator/StrategySolver.h"
 #include "generator/UniquenessSolver.h"
 
 #include <algorithm>
@@ -15,9 +16,15 @@ using Mask = ActionBoard::Mask;
 constexpr Mask Bit(int n) {
     return Mask(1) << n;
 }
-// How far below the clue target a puzzle too easy at the target is thinned in search of
-// the difficulty's required strategy.
+// How far above the clue target plain thinning stops when the grade steers the rest, and
+// how far below it a puzzle still too easy is thinned in search of a required strategy.
+constexpr int STEER_ABOVE_TARGET = 4;
 constexpr int DIG_BELOW_TARGET = 2;
+// Steer's answer for a grid that gives no puzzle.
+constexpr int NO_PUZZLE = -2;
+// Clues drawn for each removal when a puzzle is made; the one with the most clues around
+// it goes first (see Thin).
+constexpr int THINNING_DRAWS = 4;
 
 const char* KindName(ActionBoard::UnitKind kind) {
     switch (kind) {
@@ -153,8 +160,8 @@ bool SudokuCreatorAction::StillUnique(int index, int number) {
     Board& b = *board;
     if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3)
         return SolveBoard(false, true) == SolveBoardResult::Success;
-    // Its peers leave the cell no other number.
-    if (!(b.CellAt(index).possibleNumbers & ~Bit(number))) return true;
+    // The other clues force the number back at once.
+    if (ForcedAgain(index, number, 0)) return true;
     // The board was unique with `number` there, so it stays unique exactly when no
     // solution puts another number there: one search that mostly ends in a contradiction
     // after a few deductions, instead of a full proof.
@@ -163,7 +170,7 @@ bool SudokuCreatorAction::StillUnique(int index, int number) {
 }
 
 bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
-    const int remaining = Thin(desiredNumberOfClues, RejectedMask());
+    const int remaining = Thin(desiredNumberOfClues, desiredNumberOfClues, 1);
     return remaining >= 0 && !(ForceNumClues && remaining != desiredNumberOfClues);
 }
 
@@ -174,124 +181,204 @@ ActionBoard::Mask SudokuCreatorAction::RejectedMask() const {
     return rejected;
 }
 
-int SudokuCreatorAction::Thin(int desiredNumberOfClues, Mask steer) {
+std::vector<int> SudokuCreatorAction::CellsWhere(bool filled) const {
+    const Board& b = *board;
+    std::vector<int> out;
+    out.reserve(b.CellCount());
+    for (int i = 0; i < b.CellCount(); ++i)
+        if (b.CellAt(i).HasNumber() == filled) out.push_back(i);
+    return out;
+}
+
+int SudokuCreatorAction::Thin(int stopAt, int desiredNumberOfClues, int draws) {
     Board& b = *board;
-    const int total = b.CellCount();
-    std::vector<int> order;
-    order.reserve(total);
-    for (int i = 0; i < total; ++i)
-        if (b.CellAt(i).HasNumber()) order.push_back(i);
+    std::vector<int> order = CellsWhere(true);
     const int clues = static_cast<int>(order.size());
     int remaining = clues;
-    refused.assign(total, false);
+    stuck.assign(b.CellCount(), false);
     Log("[SudokuCreatorAction]  numCluesRemaining " + std::to_string(remaining) + "__" +
         std::to_string(desiredNumberOfClues));
-    for (int i = 0; i < clues && remaining > desiredNumberOfClues; ++i) {
+    for (int i = 0; i < clues && remaining > stopAt; ++i) {
         if (StopRequested()) return -1;
-        const int j = i + rand.NextInt(clues - i);
-        std::swap(order[i], order[j]);
+        std::swap(order[i], order[DrawClue(order, i, draws)]);
         const int index = order[i];
         const int number = b.CellAt(index).number;
         b.SetNumberAt(index, -1);
-        // The removal that reaches the target is undone, like one that loses uniqueness,
-        // when the grade would then need a strategy the difficulty rejects: the thinning
-        // goes on with other clues instead of ending in a puzzle the grade throws away.
-        if (!StillUnique(index, number)) {
-            refused[index] = true;
-            b.SetNumberAt(index, number);
-        } else if (steer && remaining - 1 == desiredNumberOfClues && Trial(steer) == Verdict::TooHard) {
-            b.SetNumberAt(index, number);
-        } else {
+        if (StillUnique(index, number)) {
             --remaining;
+        } else {
+            stuck[index] = true;
+            b.SetNumberAt(index, number);
         }
     }
-    thinned.resize(total);
-    for (int i = 0; i < total; ++i) thinned[i] = b.CellAt(i).number;
     return remaining;
+}
+
+int SudokuCreatorAction::DrawClue(const std::vector<int>& order, int from, int draws) {
+    const int left = static_cast<int>(order.size()) - from;
+    int best = from + rand.NextInt(left);
+    for (int d = 1; d < draws; ++d) {
+        const int other = from + rand.NextInt(left);
+        if (CluesAround(order[other]) > CluesAround(order[best])) best = other;
+    }
+    return best;
+}
+
+int SudokuCreatorAction::CluesAround(int index) const {
+    const Board& b = *board;
+    const Cell& c = b.CellAt(index);
+    return Board::CountBits(b.rowNumbers[c.row]) + Board::CountBits(b.colNumbers[c.col]) +
+           Board::CountBits(b.boxNumbers[c.boxIndex]);
 }
 
 bool SudokuCreatorAction::ThinAndGrade() {
     step = "thinning";
     const Mask rejected = RejectedMask();
-    const int remaining = Thin(DesiredNumClues, rejected);
-    if (remaining < 0 || (ForceNumClues && remaining != DesiredNumClues)) return false;
-    Board& b = *board;
-    if (rejected && remaining == DesiredNumClues && Trial(rejected) == Verdict::TooEasy) {
-        // Taking clues away makes a puzzle harder or leaves it as hard, giving clues back
-        // the other way round. So a puzzle still too easy at the target is thinned a little
-        // further, to where its grade first needs a required strategy, and clues of the
-        // solution go back wherever the grade still accepts, up to the target again. The
-        // grade at the end decides, as for every puzzle.
-        step = "thinning below the target";
-        if (!Dig(DesiredNumClues - DIG_BELOW_TARGET, rejected)) return false;
-        step = "giving clues back";
-        if (!GiveBack(DesiredNumClues, rejected)) return false;
+    // Without rejected strategies every unique puzzle is graded to the end, so plain
+    // thinning serves; with them the last clues are chosen by what the grade would say.
+    const int thinTo = rejected ? std::min(DesiredNumClues + STEER_ABOVE_TARGET, board->CellCount())
+                                : DesiredNumClues;
+    // Clues taken first from the fullest rows, columns and boxes leave them spread
+    // evenly, and such puzzles need the harder strategies more often than those of a
+    // uniform order: fewer grids are thrown away.
+    int remaining = Thin(thinTo, DesiredNumClues, THINNING_DRAWS);
+    if (remaining >= 0 && rejected) {
+        step = "thinning toward the grade";
+        remaining = Steer(DesiredNumClues, rejected);
     }
-    b.SetUnSolvedState();
+    if (remaining < 0 || (ForceNumClues && remaining != DesiredNumClues)) return false;
+    board->SetUnSolvedState();
     step = "grading";
     return Grade();
 }
 
-bool SudokuCreatorAction::Dig(int lowest, Mask rejected) {
+int SudokuCreatorAction::Steer(int desiredNumberOfClues, Mask rejected) {
     Board& b = *board;
-    std::vector<int> order;
-    for (int i = 0; i < b.CellCount(); ++i)
-        if (b.CellAt(i).HasNumber()) order.push_back(i);
-    int remaining = static_cast<int>(order.size());
-    // A clue whose removal lost uniqueness loses it again on any board with fewer clues
-    // (every solution of the larger board solves the smaller one). Most clues left after
-    // the thinning were refused there, so while the board holds only clues the thinning
-    // left, those refusals stand without a search. Refusals found here are not kept: each
-    // cell is tried once, and they would hold only within this board, not the thinning's.
-    // Only with the bitboard proof: the candidate board's search draws random numbers, and
-    // skipping it would change the puzzles made with it.
-    const bool skipRefused = UseFastUniquenessTest && b.boxRows == 3 && b.boxCols == 3;
-    bool subset = static_cast<int>(thinned.size()) == b.CellCount() &&
-                  static_cast<int>(refused.size()) == b.CellCount();
-    for (int i = 0; i < b.CellCount() && subset; ++i)
-        if (b.CellAt(i).HasNumber() && b.CellAt(i).number != thinned[i]) subset = false;
-    if (!subset) refused.assign(b.CellCount(), false);
-    for (int i = 0; i < static_cast<int>(order.size()) && remaining > lowest; ++i) {
-        if (StopRequested()) return false;
-        const int j = i + rand.NextInt(static_cast<int>(order.size()) - i);
-        std::swap(order[i], order[j]);
-        const int index = order[i];
-        if (skipRefused && refused[index]) continue;
-        const int number = b.CellAt(index).number;
-        b.SetNumberAt(index, -1);
-        if (!StillUnique(index, number)) {
-            b.SetNumberAt(index, number);
-            continue;
+    int clues = b.CellCount() - b.EmptyCount();
+    Verdict verdict = Judge(rejected);
+    // Taking a clue away never makes the grade easier: a puzzle goes from too easy to
+    // accepted to too hard (or to several solutions, which the strategies cannot finish
+    // either). So a puzzle too hard already is given up, and among the removals of a
+    // puzzle too easy the first that is accepted is taken; when none is, a removal that
+    // stays too easy, and the search goes one clue deeper.
+    while (verdict == Verdict::TooEasy) {
+        if (clues <= desiredNumberOfClues - DIG_BELOW_TARGET) return NO_PUZZLE;
+        int easy = -1;
+        for (int index : Shuffled(CellsWhere(true))) {
+            if (StopRequested()) return -1;
+            const Verdict after = VerdictWithout(index, verdict, rejected);
+            if (after == Verdict::Stopped) return -1;
+            if (after == Verdict::Accepted) {
+                b.SetNumberAt(index, -1);
+                --clues;
+                verdict = after;
+                break;
+            }
+            if (after == Verdict::TooEasy && easy < 0) easy = index;
         }
-        const Verdict verdict = Trial(rejected);
-        if (verdict == Verdict::Accepted) return true;
-        if (verdict == Verdict::Stopped) return false;
-        if (verdict == Verdict::TooEasy)
-            --remaining;
-        else
-            b.SetNumberAt(index, number);
+        if (verdict == Verdict::TooEasy) {
+            if (easy < 0) return NO_PUZZLE;
+            b.SetNumberAt(easy, -1);
+            --clues;
+        }
     }
-    return false;
-}
-
-bool SudokuCreatorAction::GiveBack(int desiredNumberOfClues, Mask rejected) {
-    Board& b = *board;
-    std::vector<int> order;
-    for (int i = 0; i < b.CellCount(); ++i)
-        if (!b.CellAt(i).HasNumber()) order.push_back(i);
-    int clues = b.CellCount() - static_cast<int>(order.size());
-    for (int i = 0; i < static_cast<int>(order.size()) && clues < desiredNumberOfClues; ++i) {
-        if (StopRequested()) return false;
-        const int j = i + rand.NextInt(static_cast<int>(order.size()) - i);
-        std::swap(order[i], order[j]);
-        const int index = order[i];
+    if (verdict != Verdict::Accepted) return verdict == Verdict::Stopped ? -1 : NO_PUZZLE;
+    // Accepted: thin on to the target wherever the grade still accepts, or, when the
+    // search went below it, give clues of the solution back where it still does.
+    if (clues > desiredNumberOfClues) {
+        for (int index : Shuffled(CellsWhere(true))) {
+            if (clues <= desiredNumberOfClues) break;
+            if (StopRequested()) return -1;
+            if (VerdictWithout(index, verdict, rejected) != Verdict::Accepted) continue;
+            b.SetNumberAt(index, -1);
+            --clues;
+        }
+    }
+    for (int index : Shuffled(CellsWhere(false))) {
+        if (clues >= desiredNumberOfClues) break;
+        if (StopRequested()) return -1;
         b.SetNumberAt(index, b.solvedState.at(index / b.size).at(index % b.size));
-        if (Trial(rejected) == Verdict::Accepted)
+        if (Judge(rejected) == Verdict::Accepted)
             ++clues;
         else
             b.SetNumberAt(index, -1);
     }
-    return clues == desiredNumberOfClues;
+    return clues;
+}
+
+std::vector<int> SudokuCreatorAction::Shuffled(std::vector<int> cells) {
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+        std::swap(cells[i], cells[i + rand.NextInt(static_cast<int>(cells.size() - i))]);
+    return cells;
+}
+
+SudokuCreatorAction::Verdict SudokuCreatorAction::VerdictWithout(int index, Verdict now, Mask rejected) {
+    // Several solutions, or a grade too hard, stay so on every board with fewer clues.
+    if (stuck[index]) return Verdict::TooHard;
+    Board& b = *board;
+    const int number = b.CellAt(index).number;
+    b.SetNumberAt(index, -1);
+    // A clue the other clues force at once comes back in the grade's first steps: the
+    // verdict stays as it was. When only guessing is rejected, a removal the strategies
+    // cannot finish has mostly lost uniqueness, which the uniqueness proof tells sooner.
+    const bool guessingOnly = (rejected & ~Bit(STRATEGY_COUNT - 1)) == 0;
+    Verdict after;
+    if (ForcedAgain(index, number, rejected))
+        after = now;
+    else if (guessingOnly && !StillUnique(index, number))
+        after = Verdict::TooHard;
+    else
+        after = Judge(rejected, index, now);
+    b.SetNumberAt(index, number);
+    if (after == Verdict::TooHard) stuck[index] = true;
+    return after;
+}
+
+bool SudokuCreatorAction::ForcedAgain(int index, int number, Mask rejected) const {
+    const Board& b = *board;
+    const Cell& cell = b.CellAt(index);
+    if (!(cell.possibleNumbers & ~Bit(number))) return true;  // a naked single
+    if (rejected & Bit(0)) return false;
+    // A hidden single: no other empty cell of one of its units may take the number.
+    auto onlyPlace = [&](std::span<const std::uint16_t> peers) {
+        for (std::uint16_t p : peers) {
+            const Cell& peer = b.CellAt(p);
+            if (!peer.HasNumber() && (peer.possibleNumbers & Bit(number))) return false;
+        }
+        return true;
+    };
+    return onlyPlace(cell.rowSeenCells()) || onlyPlace(cell.colSeenCells()) || onlyPlace(cell.boxSeenCells());
+}
+
+SudokuCreatorAction::Verdict SudokuCreatorAction::Judge(Mask rejected, int without, Verdict before) {
+    const Board& b = *board;
+    if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3) return Trial(rejected);
+    std::array<std::int8_t, 81> numbers;
+    for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(b.CellAt(i).number);
+    // The grader uses a required strategy once everything allowed before the first of them
+    // is stuck; every difficulty allows only required strategies after that point.
+    const Mask required = RequiredMask() & ~rejected;
+    const auto allowed = static_cast<std::uint16_t>(~rejected & 0x1FF);
+    const auto easier = static_cast<std::uint16_t>(required ? Bit(std::countr_zero(required)) - 1 : 0x1FF);
+    // Only a board the strategies finish with that clue standing gives it away again.
+    const bool finished = before == Verdict::Accepted || before == Verdict::TooEasy;
+    const int watch = finished ? without : -1;
+    const int floor = watch >= 0 && before == Verdict::Accepted && required ? 1 : 0;
+    switch (StrategySolver::Level(numbers, easier, allowed, watch, floor)) {
+        case 0:
+            return required ? Verdict::TooEasy : Verdict::Accepted;
+        case 1:
+            return Verdict::Accepted;
+        default:
+            return Verdict::TooHard;
+    }
+}
+
+ActionBoard::Mask SudokuCreatorAction::RequiredMask() const {
+    Mask required = 0;
+    for (int s = 0; s < STRATEGY_COUNT; ++s)
+        if (RequiredStrategies.at(s)) required |= Bit(s);
+    return required;
 }
 
 SudokuCreatorAction::Verdict SudokuCreatorAction::Trial(Mask rejected) {
@@ -321,9 +408,7 @@ SudokuCreatorAction::Verdict SudokuCreatorAction::Trial(Mask rejected) {
         case WalkEnd::Solved:
             break;
     }
-    Mask required = 0;
-    for (int s = 0; s < STRATEGY_COUNT; ++s)
-        if (RequiredStrategies.at(s) && !(rejected & Bit(s))) required |= Bit(s);
+    const Mask required = RequiredMask() & ~rejected;
     if (!required) return Verdict::Accepted;
     for (int s = 0; s < STRATEGY_COUNT; ++s)
         if ((required & Bit(s)) && summary.totals[s] > 0) return Verdict::Accepted;

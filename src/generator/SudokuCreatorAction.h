@@ -64,18 +64,18 @@ public:
     void PlaceInitialNumbers();
     SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
     bool RemoveNumbers(int desiredNumberOfClues);
-    // Thins toward the target, refusing removals that lose uniqueness and the removal that
-    // reaches the target when the grade would then need a strategy of `steer`; the clues
-    // left, or -1 when stopped.
-    int Thin(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask steer);
+    // Thins in random order while the solution stays unique, until `stopAt` clues are left;
+    // the clues left, or -1 when stopped. `desiredNumberOfClues` is for the log line. Each
+    // removal takes the clue with the most clues in its row, column and box among `draws`
+    // random ones (1: a uniform order).
+    int Thin(int stopAt, int desiredNumberOfClues, int draws);
     // The thinning and grading of one filled grid; true when a puzzle was accepted.
     bool ThinAndGrade();
     SudokuBoardCreator::ActionBoard::Mask RejectedMask() const;
-    // Thins below the target, down to `lowest` clues, until the grade needs a required
-    // strategy; false when it never does.
-    bool Dig(int lowest, SudokuBoardCreator::ActionBoard::Mask rejected);
-    // Puts clues of the solution back, up to the target, where the grade still accepts.
-    bool GiveBack(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask rejected);
+    SudokuBoardCreator::ActionBoard::Mask RequiredMask() const;
+    // Takes the last clues away where the grade, the rejected strategies being `rejected`,
+    // accepts the puzzle; the clues left, -1 when stopped, -2 when the grid gives none.
+    int Steer(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask rejected);
     // Whether the board, unique before the clue `number` at `index` was taken away, still is.
     bool StillUnique(int index, int number);
     bool CheckTimeout();
@@ -88,8 +88,18 @@ public:
     WalkEnd Walk(SudokuBoardCreator::ActionBoard::Mask rejected);
     enum class Verdict { Accepted, TooEasy, TooHard, Stopped };
     // What grading the board's clues would say, the rejected strategies being `rejected`;
-    // the board is left as it is.
+    // the board is left as it is. Trial runs the grader on a copy of the board; Judge asks
+    // the strategy solver instead where the board is 9 x 9.
     Verdict Trial(SudokuBoardCreator::ActionBoard::Mask rejected);
+    // With `without`, the board is one whose verdict was `before` with that clue standing.
+    Verdict Judge(SudokuBoardCreator::ActionBoard::Mask rejected, int without = -1,
+                  Verdict before = Verdict::TooHard);
+    // Judge with the clue at `index` taken away (the board is left as it is); `now` is the
+    // verdict with it.
+    Verdict VerdictWithout(int index, Verdict now, SudokuBoardCreator::ActionBoard::Mask rejected);
+    // Whether the other clues force `number` into the empty cell at once, as a naked single
+    // or, unless hidden singles are rejected, a hidden single.
+    bool ForcedAgain(int index, int number, SudokuBoardCreator::ActionBoard::Mask rejected) const;
     bool CheckSolved() const;
     int FindNakedSingles(bool printLogsValue);
     int FindHiddenSingles();
@@ -133,6 +143,11 @@ private:
         if (Logger) Logger(line);
     }
     void LogBoard(const std::string& head) const;
+    std::vector<int> CellsWhere(bool filled) const;
+    // The entry from `from` on of `order` (clue cells) to thin next.
+    int DrawClue(const std::vector<int>& order, int from, int draws);
+    int CluesAround(int index) const;
+    std::vector<int> Shuffled(std::vector<int> cells);
 
     std::unique_ptr<SudokuBoardCreator::ActionBoard> board;
     std::unique_ptr<SudokuBoardCreator::ActionBoard> trial;  // for the grades while thinning
@@ -141,11 +156,10 @@ private:
     bool printLogs = false;
     bool printVerboseLogs = false;
     GradeSummary summary;
-    // Cells whose clue could not go without losing uniqueness, since the last Thin began,
-    // and the numbers standing when it ended; Dig skips those cells while the board holds
-    // no clue the thinning had taken.
-    std::vector<bool> refused;
-    std::vector<int> thinned;
+    // Cells whose clue cannot go since the last Thin began: taking it away lost uniqueness,
+    // or made the grade too hard, on a board with these clues or more, and every board
+    // thinned from it inherits that.
+    std::vector<bool> stuck;
     int attempts = 0;
     std::string step = "starting";
 };

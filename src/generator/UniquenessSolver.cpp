@@ -3,26 +3,14 @@
 #include <bit>
 
 #include "generator/ActionBoard.h"
+#include "generator/BandBoard.h"
 
 namespace SudokuBoardCreator {
 
 namespace {
 
-// A band holds rows 3b..3b+2; cell (r, c) is bit 9 * (r % 3) + c of the band's word. A
-// "mini-row" is the three cells of one row inside one box: mini-row 3 * row + box.
-constexpr std::uint32_t ROW = 0x1FF;
-constexpr std::uint32_t BAND = 0x7FFFFFF;
-constexpr std::uint32_t BOX = 0x1C0E07;  // box 0 of a band; shift by 3 * box
-
-constexpr std::uint32_t ColumnsToCells(std::uint32_t columns) {
-    return columns * 0x40201u;  // the nine column bits copied into each of the three rows
-}
-constexpr std::uint32_t Columns(std::uint32_t w) {
-    return (w | w >> 9 | w >> 18) & ROW;
-}
-constexpr bool AtMostOne(std::uint32_t x) {
-    return (x & (x - 1)) == 0;
-}
+// A "mini-row" is the three cells of one row inside one box: mini-row 3 * row + box.
+using namespace Bands;
 
 struct Tables {
     // Mini-rows that may still hold the number, given the mini-rows that do (0: none may,
@@ -36,8 +24,6 @@ struct Tables {
     std::array<std::uint16_t, 512> pointingColumns{};
     // Given columns confined to this band: the other columns of their boxes.
     std::array<std::uint16_t, 512> boxMates{};
-    // Within the band: the row and box of a cell, without the cell.
-    std::array<std::uint32_t, 27> bandPeers{};
 
     constexpr Tables() {
         for (int s = 0; s < 512; ++s) {
@@ -52,10 +38,6 @@ struct Tables {
             for (int c = 0; c < 9; ++c)
                 if ((s >> c) & 1) boxMates[s] |= std::uint16_t((7 << 3 * (c / 3)) & ~(1 << c));
             locked[s] = Settle(s);
-        }
-        for (int p = 0; p < 27; ++p) {
-            const std::uint32_t row = ROW << 9 * (p / 9), box = BOX << 3 * (p % 9 / 3);
-            bandPeers[p] = (row | box) & ~(1u << p);
         }
     }
 
@@ -93,36 +75,15 @@ constexpr const Tables& T() {
     return TABLES;
 }
 
-struct State {
-    std::array<std::uint32_t, 27> cand;  // [3 * number + band]; solved cells keep their number
-    std::array<std::uint32_t, 3> open;   // unsolved cells per band
-    std::uint32_t dirty;                 // words to settle again, bit 3 * number + band
+struct State : BandBoard {
+    std::uint32_t dirty = 0;  // words to settle again, bit 3 * number + band
 
-    // False when the cell no longer allows the number.
+    // False when the cell no longer allows the number. The words to settle again are
+    // gathered in a register: through `dirty` the loop would wait on its own stores.
     bool Place(int number, int band, int p) {
-        const std::uint32_t bit = 1u << p;
-        if (!(cand[3 * number + band] & bit)) return false;
-        // Every number loses the cell, then `number` gets it back; no branches. The words
-        // to settle again are gathered in a register: through `dirty` the loop would wait
-        // on its own stores.
-        std::uint32_t touched = 1u << (3 * number + band);
-        for (int n = 0; n < 9; ++n) {
-            const std::uint32_t w = cand[3 * n + band];
-            touched |= ((w >> p) & 1u) << (3 * n + band);
-            cand[3 * n + band] = w & ~bit;
-        }
-        cand[3 * number + band] = (cand[3 * number + band] & ~T().bandPeers[p]) | bit;
+        const std::uint32_t touched = BandBoard::Place(number, band, p);
         dirty |= touched;
-        const std::uint32_t column = ColumnsToCells(1u << (p % 9));
-        for (int b = 0; b < 3; ++b) {
-            std::uint32_t& w = cand[3 * number + b];
-            if (b != band && (w & column)) {
-                w &= ~column;
-                dirty |= 1u << (3 * number + b);
-            }
-        }
-        open[band] &= ~bit;
-        return true;
+        return touched != 0;
     }
 
     // Locked candidates inside the band and its row singles, for one word.
@@ -149,8 +110,8 @@ struct State {
     bool Columns(int number) {
         const Tables& t = T();
         std::uint32_t* w = &cand[3 * number];
-        const std::uint32_t f0 = SudokuBoardCreator::Columns(w[0]), f1 = SudokuBoardCreator::Columns(w[1]),
-                            f2 = SudokuBoardCreator::Columns(w[2]);
+        const std::uint32_t f0 = Bands::Columns(w[0]), f1 = Bands::Columns(w[1]),
+                            f2 = Bands::Columns(w[2]);
         if ((f0 | f1 | f2) != ROW) return false;
         const std::uint32_t only[3] = {f0 & ~(f1 | f2), f1 & ~(f0 | f2), f2 & ~(f0 | f1)};
         const std::uint32_t pointing[3] = {t.pointingColumns[f0], t.pointingColumns[f1],
@@ -306,7 +267,6 @@ UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::fu
     // The numbers standing rule out their peers; a peer standing with the same number
     // means there is no solution. Their cells hold no other number's bit, so this is
     // lighter than Place.
-    const Tables& t = T();
     for (int i = 0; i < 81; ++i) {
         const int n = grid.numbers[i], band = i / 27, p = i % 27;
         if (n < 0) continue;
@@ -316,7 +276,7 @@ UniquenessSolver::Answer UniquenessSolver::Count(const Grid& grid, const std::fu
         w[0] &= ~column;
         w[1] &= ~column;
         w[2] &= ~column;
-        w[band] = (w[band] & ~t.bandPeers[p]) | (1u << p);
+        w[band] = (w[band] & ~PEERS.inBand[p]) | (1u << p);
         s.open[band] &= ~(1u << p);
     }
     s.dirty = (1u << 27) - 1;
@@ -334,28 +294,10 @@ UniquenessSolver::Answer UniquenessSolver::Count(const ActionBoard& board,
 UniquenessSolver::Answer UniquenessSolver::OtherNumberPossible(const ActionBoard& board, int index,
                                                                int number,
                                                                const std::function<bool()>& stopping) {
-    // One pass over the clues: each marks its cell and strikes its row, box and column
-    // for its number; the empty cells then take every number not struck there.
+    std::array<std::int8_t, 81> numbers;
+    for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(board.CellAt(i).number);
     State s{};
-    s.open = {BAND, BAND, BAND};
-    std::array<std::uint32_t, 27> struck{};  // [3 * number + band]
-    std::array<std::uint32_t, 9> columns{};
-    const Tables& t = T();
-    for (int b = 0, i = 0; b < 3; ++b) {
-        for (int p = 0; p < 27; ++p, ++i) {
-            const int n = board.CellAt(i).number;
-            if (n < 0) continue;
-            const std::uint32_t bit = 1u << p;
-            s.cand[3 * n + b] |= bit;
-            s.open[b] &= ~bit;
-            struck[3 * n + b] |= t.bandPeers[p];
-            columns[n] |= 1u << (p % 9);
-        }
-    }
-    for (int n = 0; n < 9; ++n) {
-        const std::uint32_t columnCells = ColumnsToCells(columns[n]);
-        for (int b = 0; b < 3; ++b) s.cand[3 * n + b] |= s.open[b] & ~(struck[3 * n + b] | columnCells);
-    }
+    static_cast<BandBoard&>(s) = BandBoard::FromNumbers(numbers);
     s.cand[3 * number + index / 27] &= ~(1u << (index % 27));
     s.dirty = (1u << 27) - 1;
     Search search{stopping, nullptr, 1};
