@@ -32,6 +32,12 @@ for d in 0 1 2 3 4 5; do
   s=$(seconds taskset -c 0 "$tool" generate -d "$d" -n "$count" -s 1 -j 1 -q)
   echo "generate difficulty $d: $(rate "$count" "$s")"
 done
+# qqwing's "intermediate" is every puzzle that needs a pair, a triple or locked candidates
+# and no guessing: the union of our Medium, Hard and Expert, asked for here as one class.
+intermediate=naked-pairs,naked-triples,hidden-pairs,hidden-triples,naked-quads,hidden-quads,pointing-pairs,box-line-reductions
+s=$(seconds taskset -c 0 "$tool" generate --require "$intermediate" --reject random-placements --clues 24 \
+  -n "$n" -s 1 -j 1 -q)
+echo "generate qqwing's intermediate class (needs a pair, triple or locked candidates, no guessing): $(rate "$n" "$s")"
 s=$(seconds taskset -c 0 "$tool" solve <"$data/puzzles2_17_clue.txt")
 echo "solve 17-clue (leveltool solve, uniqueness proved, solutions printed): $(rate 49158 "$s")"
 echo "== ours (bench_generator, uniqueness proofs)"

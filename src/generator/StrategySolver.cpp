@@ -434,10 +434,11 @@ private:
 
 namespace {
 // Runs the strategies of `phase` (bit s = strategy s) until the puzzle is solved, the
-// watched cell is placed or they are stuck. Like the grader it goes back to the singles
-// after any strategy made progress, so the dearer ones run only where the cheaper are
-// stuck; units where a strategy already found nothing are skipped until they change.
-bool Finish(Solver& s, std::uint16_t phase) {
+// watched cell is placed or they are stuck, adding to `effort`. Like the grader it goes
+// back to the singles after any strategy made progress, so the dearer ones run only where
+// the cheaper are stuck; units where a strategy already found nothing are skipped until
+// they change.
+bool Finish(Solver& s, std::uint16_t phase, int& effort) {
     for (;;) {
         s.Singles(phase & 1);
         if (s.Broken()) return false;
@@ -445,18 +446,24 @@ bool Finish(Solver& s, std::uint16_t phase) {
         s.ReadCells();
         bool progressed = false;
         for (int strategy = 1; strategy < 9 && !progressed; ++strategy)
-            if (((phase >> strategy) & 1) && s.Apply(strategy, phase)) progressed = true;
+            if (((phase >> strategy) & 1) && s.Apply(strategy, phase)) {
+                progressed = true;
+                effort += strategy;
+            }
         if (!progressed) return false;
     }
 }
 }  // namespace
 
-int StrategySolver::Level(const std::array<std::int8_t, 81>& numbers, std::uint16_t easier,
-                          std::uint16_t allowed, int watch, int floor) {
+StrategySolver::Outcome StrategySolver::Solve(const std::array<std::int8_t, 81>& numbers, std::uint16_t easier,
+                                              std::uint16_t allowed, int watch, int floor) {
     Solver s(numbers, watch);
-    easier &= allowed;
-    if (floor == 0 && Finish(s, easier)) return 0;
-    return Finish(s, allowed) ? 1 : 2;
+    Outcome out;
+    if (floor == 0 && Finish(s, easier & allowed, out.effort))
+        out.level = 0;
+    else if (Finish(s, allowed, out.effort))
+        out.level = 1;
+    return out;
 }
 
 }  // namespace SudokuBoardCreator

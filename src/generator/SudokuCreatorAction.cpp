@@ -156,16 +156,33 @@ SudokuCreatorAction::SolveBoardResult SudokuCreatorAction::SolveBoard(bool canTi
     return foundOne ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
 
-bool SudokuCreatorAction::StillUnique(int index, int number) {
+bool SudokuCreatorAction::FastBoard() const {
+    return UseFastUniquenessTest && board->boxRows == 3 && board->boxCols == 3;
+}
+
+std::array<std::int8_t, 81> SudokuCreatorAction::NumbersWithout(int index) const {
+    std::array<std::int8_t, 81> numbers;
+    for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(board->CellAt(i).number);
+    if (index >= 0) numbers[index] = -1;
+    return numbers;
+}
+
+bool SudokuCreatorAction::UniqueWithout(int index) {
     Board& b = *board;
-    if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3)
-        return SolveBoard(false, true) == SolveBoardResult::Success;
+    const int number = b.CellAt(index).number;
+    if (!FastBoard()) {
+        b.SetNumberAt(index, -1);
+        const bool unique = SolveBoard(false, true) == SolveBoardResult::Success;
+        b.SetNumberAt(index, number);
+        return unique;
+    }
     // The other clues force the number back at once.
-    if (ForcedAgain(index, number, 0)) return true;
-    // The board was unique with `number` there, so it stays unique exactly when no
+    if (ForcedAgain(index, 0)) return true;
+    // The board is unique with `number` there, so it stays unique exactly when no
     // solution puts another number there: one search that mostly ends in a contradiction
     // after a few deductions, instead of a full proof.
-    return UniquenessSolver::OtherNumberPossible(b, index, number, [this] { return StopRequested(); }) ==
+    return UniquenessSolver::OtherNumberPossible(NumbersWithout(index), index, number,
+                                                 [this] { return StopRequested(); }) ==
            UniquenessSolver::Answer::None;
 }
 
@@ -202,13 +219,11 @@ int SudokuCreatorAction::Thin(int stopAt, int desiredNumberOfClues, int draws) {
         if (StopRequested()) return -1;
         std::swap(order[i], order[DrawClue(order, i, draws)]);
         const int index = order[i];
-        const int number = b.CellAt(index).number;
-        b.SetNumberAt(index, -1);
-        if (StillUnique(index, number)) {
+        if (UniqueWithout(index)) {
+            b.SetNumberAt(index, -1);
             --remaining;
         } else {
             stuck[index] = true;
-            b.SetNumberAt(index, number);
         }
     }
     return remaining;
@@ -259,11 +274,12 @@ int SudokuCreatorAction::Steer(int desiredNumberOfClues, Mask rejected) {
     // Taking a clue away never makes the grade easier: a puzzle goes from too easy to
     // accepted to too hard (or to several solutions, which the strategies cannot finish
     // either). So a puzzle too hard already is given up, and among the removals of a
-    // puzzle too easy the first that is accepted is taken; when none is, a removal that
-    // stays too easy, and the search goes one clue deeper.
+    // puzzle too easy the first that is accepted is taken. When none is, the search goes
+    // one clue deeper by the removal that stays too easy but took the most work to
+    // solve: the nearest to the edge of the band.
     while (verdict == Verdict::TooEasy) {
         if (clues <= desiredNumberOfClues - DIG_BELOW_TARGET) return NO_PUZZLE;
-        int easy = -1;
+        int easy = -1, easyEffort = -1;
         for (int index : Shuffled(CellsWhere(true))) {
             if (StopRequested()) return -1;
             const Verdict after = VerdictWithout(index, verdict, rejected);
@@ -274,7 +290,10 @@ int SudokuCreatorAction::Steer(int desiredNumberOfClues, Mask rejected) {
                 verdict = after;
                 break;
             }
-            if (after == Verdict::TooEasy && easy < 0) easy = index;
+            if (after == Verdict::TooEasy && judgedEffort > easyEffort) {
+                easy = index;
+                easyEffort = judgedEffort;
+            }
         }
         if (verdict == Verdict::TooEasy) {
             if (easy < 0) return NO_PUZZLE;
@@ -315,35 +334,43 @@ std::vector<int> SudokuCreatorAction::Shuffled(std::vector<int> cells) {
 SudokuCreatorAction::Verdict SudokuCreatorAction::VerdictWithout(int index, Verdict now, Mask rejected) {
     // Several solutions, or a grade too hard, stay so on every board with fewer clues.
     if (stuck[index]) return Verdict::TooHard;
-    Board& b = *board;
-    const int number = b.CellAt(index).number;
-    b.SetNumberAt(index, -1);
     // A clue the other clues force at once comes back in the grade's first steps: the
     // verdict stays as it was. When only guessing is rejected, a removal the strategies
     // cannot finish has mostly lost uniqueness, which the uniqueness proof tells sooner.
     const bool guessingOnly = (rejected & ~Bit(STRATEGY_COUNT - 1)) == 0;
     Verdict after;
-    if (ForcedAgain(index, number, rejected))
+    judgedEffort = 0;
+    if (ForcedAgain(index, rejected))
         after = now;
-    else if (guessingOnly && !StillUnique(index, number))
+    else if (guessingOnly && !UniqueWithout(index))
         after = Verdict::TooHard;
     else
         after = Judge(rejected, index, now);
-    b.SetNumberAt(index, number);
     if (after == Verdict::TooHard) stuck[index] = true;
     return after;
 }
 
-bool SudokuCreatorAction::ForcedAgain(int index, int number, Mask rejected) const {
+bool SudokuCreatorAction::ForcedAgain(int index, Mask rejected) const {
     const Board& b = *board;
     const Cell& cell = b.CellAt(index);
-    if (!(cell.possibleNumbers & ~Bit(number))) return true;  // a naked single
+    const int number = cell.number;
+    const Mask bit = Bit(number);
+    // Without the clue its number leaves its own row, column and box, which hold it once.
+    const Mask others = (b.rowNumbers[cell.row] | b.colNumbers[cell.col] | b.boxNumbers[cell.boxIndex]) & ~bit;
+    const Mask all = b.size == ActionBoard::MAX_SIZE ? ~Mask(0) : (Mask(1) << b.size) - 1;
+    if (others == (all & ~bit)) return true;  // a naked single
     if (rejected & Bit(0)) return false;
-    // A hidden single: no other empty cell of one of its units may take the number.
+    // A hidden single: no other empty cell of one of its units may take the number, which
+    // a peer may once the clue is gone unless a unit the two do not share holds it.
+    auto blocked = [&](const Cell& peer) {
+        return (peer.row != cell.row && (b.rowNumbers[peer.row] & bit)) ||
+               (peer.col != cell.col && (b.colNumbers[peer.col] & bit)) ||
+               (peer.boxIndex != cell.boxIndex && (b.boxNumbers[peer.boxIndex] & bit));
+    };
     auto onlyPlace = [&](std::span<const std::uint16_t> peers) {
         for (std::uint16_t p : peers) {
             const Cell& peer = b.CellAt(p);
-            if (!peer.HasNumber() && (peer.possibleNumbers & Bit(number))) return false;
+            if (!peer.HasNumber() && !blocked(peer)) return false;
         }
         return true;
     };
@@ -351,10 +378,16 @@ bool SudokuCreatorAction::ForcedAgain(int index, int number, Mask rejected) cons
 }
 
 SudokuCreatorAction::Verdict SudokuCreatorAction::Judge(Mask rejected, int without, Verdict before) {
-    const Board& b = *board;
-    if (!UseFastUniquenessTest || b.boxRows != 3 || b.boxCols != 3) return Trial(rejected);
-    std::array<std::int8_t, 81> numbers;
-    for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(b.CellAt(i).number);
+    if (!FastBoard()) {
+        if (without < 0) return Trial(rejected);
+        Board& b = *board;
+        const int number = b.CellAt(without).number;
+        b.SetNumberAt(without, -1);
+        const Verdict verdict = Trial(rejected);
+        b.SetNumberAt(without, number);
+        return verdict;
+    }
+    const auto numbers = NumbersWithout(without);
     // The grader uses a required strategy once everything allowed before the first of them
     // is stuck; every difficulty allows only required strategies after that point.
     const Mask required = RequiredMask() & ~rejected;
@@ -364,7 +397,9 @@ SudokuCreatorAction::Verdict SudokuCreatorAction::Judge(Mask rejected, int witho
     const bool finished = before == Verdict::Accepted || before == Verdict::TooEasy;
     const int watch = finished ? without : -1;
     const int floor = watch >= 0 && before == Verdict::Accepted && required ? 1 : 0;
-    switch (StrategySolver::Level(numbers, easier, allowed, watch, floor)) {
+    const auto outcome = StrategySolver::Solve(numbers, easier, allowed, watch, floor);
+    judgedEffort = outcome.effort;
+    switch (outcome.level) {
         case 0:
             return required ? Verdict::TooEasy : Verdict::Accepted;
         case 1:
@@ -400,7 +435,10 @@ SudokuCreatorAction::Verdict SudokuCreatorAction::Trial(Mask rejected) {
             job.summary = kept;
         }
     } swap(*this);
-    switch (Walk(rejected)) {
+    const WalkEnd end = Walk(rejected);
+    judgedEffort = 0;
+    for (int s = 1; s < STRATEGY_COUNT - 1; ++s) judgedEffort += s * summary.totals[s];
+    switch (end) {
         case WalkEnd::Stuck:
             return Verdict::TooHard;
         case WalkEnd::Stopped:

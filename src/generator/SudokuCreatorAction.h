@@ -76,8 +76,9 @@ public:
     // Takes the last clues away where the grade, the rejected strategies being `rejected`,
     // accepts the puzzle; the clues left, -1 when stopped, -2 when the grid gives none.
     int Steer(int desiredNumberOfClues, SudokuBoardCreator::ActionBoard::Mask rejected);
-    // Whether the board, unique before the clue `number` at `index` was taken away, still is.
-    bool StillUnique(int index, int number);
+    // Whether the board, unique as it is, stays unique without the clue at `index`; the
+    // board is left as it is.
+    bool UniqueWithout(int index);
     bool CheckTimeout();
 
     // Grading.
@@ -91,15 +92,16 @@ public:
     // the board is left as it is. Trial runs the grader on a copy of the board; Judge asks
     // the strategy solver instead where the board is 9 x 9.
     Verdict Trial(SudokuBoardCreator::ActionBoard::Mask rejected);
-    // With `without`, the board is one whose verdict was `before` with that clue standing.
+    // With `without`, the verdict on the board without that clue, whose verdict with it
+    // was `before`; the board is left as it is.
     Verdict Judge(SudokuBoardCreator::ActionBoard::Mask rejected, int without = -1,
                   Verdict before = Verdict::TooHard);
     // Judge with the clue at `index` taken away (the board is left as it is); `now` is the
     // verdict with it.
     Verdict VerdictWithout(int index, Verdict now, SudokuBoardCreator::ActionBoard::Mask rejected);
-    // Whether the other clues force `number` into the empty cell at once, as a naked single
-    // or, unless hidden singles are rejected, a hidden single.
-    bool ForcedAgain(int index, int number, SudokuBoardCreator::ActionBoard::Mask rejected) const;
+    // Whether, with the clue at `index` taken away, the other clues force it back at once:
+    // as a naked single or, unless hidden singles are rejected, a hidden single.
+    bool ForcedAgain(int index, SudokuBoardCreator::ActionBoard::Mask rejected) const;
     bool CheckSolved() const;
     int FindNakedSingles(bool printLogsValue);
     int FindHiddenSingles();
@@ -144,6 +146,10 @@ private:
     }
     void LogBoard(const std::string& head) const;
     std::vector<int> CellsWhere(bool filled) const;
+    // Whether verdicts and uniqueness go through the bitboard solvers (9 x 9 boards).
+    bool FastBoard() const;
+    // The board's numbers row by row, the cell at `index` (when not -1) left empty.
+    std::array<std::int8_t, 81> NumbersWithout(int index) const;
     // The entry from `from` on of `order` (clue cells) to thin next.
     int DrawClue(const std::vector<int>& order, int from, int draws);
     int CluesAround(int index) const;
@@ -160,6 +166,8 @@ private:
     // or made the grade too hard, on a board with these clues or more, and every board
     // thinned from it inherits that.
     std::vector<bool> stuck;
+    // How much work the strategies after the singles did on the last puzzle judged.
+    int judgedEffort = 0;
     int attempts = 0;
     std::string step = "starting";
 };

@@ -296,6 +296,12 @@ UniquenessSolver::Answer UniquenessSolver::OtherNumberPossible(const ActionBoard
                                                                const std::function<bool()>& stopping) {
     std::array<std::int8_t, 81> numbers;
     for (int i = 0; i < 81; ++i) numbers[i] = static_cast<std::int8_t>(board.CellAt(i).number);
+    return OtherNumberPossible(numbers, index, number, stopping);
+}
+
+UniquenessSolver::Answer UniquenessSolver::OtherNumberPossible(const std::array<std::int8_t, 81>& numbers,
+                                                               int index, int number,
+                                                               const std::function<bool()>& stopping) {
     State s{};
     static_cast<BandBoard&>(s) = BandBoard::FromNumbers(numbers);
     s.cand[3 * number + index / 27] &= ~(1u << (index % 27));

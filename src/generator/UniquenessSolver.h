@@ -43,6 +43,9 @@ public:
     // one pass over the clues instead of one over every cell's flags.
     static Answer OtherNumberPossible(const ActionBoard& board, int index, int number,
                                       const std::function<bool()>& stopping);
+    // The same for numbers row by row, the cell at `index` empty.
+    static Answer OtherNumberPossible(const std::array<std::int8_t, 81>& numbers, int index, int number,
+                                      const std::function<bool()>& stopping);
     // Numbers only; every number its peers allow is a candidate.
     static Grid FromNumbers(const std::array<std::int8_t, 81>& numbers);
 };

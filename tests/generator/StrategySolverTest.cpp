@@ -72,7 +72,7 @@ TEST(StrategySolverTest, SolvesOnlyPuzzlesWithOneSolution) {
             if (UniquenessSolver::Count(UniquenessSolver::FromNumbers(numbers), {}) == UniquenessSolver::Answer::One)
                 continue;
             ++several;
-            EXPECT_EQ(StrategySolver::Level(numbers, 0x1FF, 0x1FF), 2) << "round " << round;
+            EXPECT_EQ(StrategySolver::Solve(numbers, 0x1FF, 0x1FF).level, 2) << "round " << round;
             numbers[i] = kept;
         }
     }
@@ -99,14 +99,14 @@ TEST(StrategySolverTest, StoppingAtTheWatchedCellKeepsTheLevel) {
         ThinnedGrid(job, CLUE_COUNTS[round % std::size(CLUE_COUNTS)]);
         auto numbers = Numbers(job);
         for (const Case& c : cases) {
-            const int before = StrategySolver::Level(numbers, c.easier, c.allowed);
+            const int before = StrategySolver::Solve(numbers, c.easier, c.allowed).level;
             if (before == 2) continue;
             for (int i = 0; i < 81; ++i) {
                 if (numbers[i] < 0) continue;
                 const auto kept = numbers[i];
                 numbers[i] = -1;
-                ASSERT_EQ(StrategySolver::Level(numbers, c.easier, c.allowed, i, before),
-                          StrategySolver::Level(numbers, c.easier, c.allowed))
+                ASSERT_EQ(StrategySolver::Solve(numbers, c.easier, c.allowed, i, before).level,
+                          StrategySolver::Solve(numbers, c.easier, c.allowed).level)
                     << c.name << ", round " << round << ", cell " << i;
                 numbers[i] = kept;
                 ++compared;
