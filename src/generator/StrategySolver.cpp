@@ -135,9 +135,7 @@ private:
     static constexpr int BoxOf(int i) { return i / 27 * 3 + i % 9 / 3; }
 
     void Place(int number, int band, int p) {
-        const std::uint32_t touched = board.Place<false>(number, band, p);
-        if (!touched) broken = true;
-        dirty |= touched;
+        if (!board.Place<false>(number, band, p)) broken = true;
     }
 
     // Cells with one candidate left; false when there were none.
@@ -154,12 +152,20 @@ private:
                 broken = true;
                 return false;
             }
-            for (std::uint32_t single = ones & ~twos & board.open[b]; single; single &= single - 1) {
+            std::uint32_t single = ones & ~twos & board.open[b];
+            if (!single) continue;
+            // Where a cell has one candidate, bit k of its number is set in `digit[k]`.
+            std::uint32_t digit[4] = {};
+            for (int n = 1; n < 9; ++n)
+                for (int k = 0; k < 4; ++k)
+                    if ((n >> k) & 1) digit[k] |= board.cand[3 * n + b];
+            for (; single; single &= single - 1) {
                 const int p = std::countr_zero(single);
-                int n = 0;
-                while (n < 9 && !(board.cand[3 * n + b] & (1u << p))) ++n;
-                if (n == 9) {
-                    broken = true;  // an earlier single took its last candidate
+                const int n = int((digit[0] >> p) & 1) | int((digit[1] >> p) & 1) << 1 |
+                              int((digit[2] >> p) & 1) << 2 | int((digit[3] >> p) & 1) << 3;
+                // An earlier single of this pass may have taken the cell's last candidate.
+                if (!(board.cand[3 * n + b] & (1u << p))) {
+                    broken = true;
                     return false;
                 }
                 Place(n, b, p);
@@ -174,8 +180,12 @@ private:
     bool HiddenSingles() {
         using namespace Bands;
         bool placed = false;
-        std::uint32_t due = dirty;
-        dirty = 0;
+        // Only a word that changed since it was last looked at can hold a new single.
+        std::uint32_t due = 0;
+        for (int k = 0; k < 27; ++k) {
+            due |= std::uint32_t(board.cand[k] != seen[k]) << k;
+            seen[k] = board.cand[k];
+        }
         for (std::uint32_t m = due; m; m &= m - 1) {
             const int k = std::countr_zero(m), b = k % 3;
             const std::uint32_t w = board.cand[k];
@@ -227,7 +237,6 @@ private:
         for (unsigned m = gone; m; m &= m - 1) {
             const int k = 3 * std::countr_zero(m) + b;
             board.cand[k] &= ~bit;
-            dirty |= 1u << k;
         }
         return true;
     }
@@ -422,7 +431,7 @@ private:
     BandBoard board;
     int watchBand;
     std::uint32_t watchBit;
-    std::uint32_t dirty = (1u << 27) - 1;  // words not looked at for hidden singles since they changed
+    std::array<std::uint32_t, 27> seen{};  // the words as hidden singles last looked at them
     std::array<std::uint16_t, 81> cand{};  // as of the last ReadCells, less the strikes since
     std::array<std::uint8_t, 27> openIn{};  // empty cells per unit, as of the last ReadCells
     std::array<std::uint32_t, 9> settled{};  // [strategy], bit u: nothing to find in unit u
