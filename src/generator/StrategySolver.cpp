@@ -22,15 +22,10 @@ constexpr int Bits(unsigned x) {
     return BIT_COUNTS.of[x];
 }
 
-constexpr bool AtMostOne(unsigned x) {
-    return (x & (x - 1)) == 0;
-}
-
 // Units 0-8 are the rows, 9-17 the columns, 18-26 the boxes; a box lists its cells row by
 // row, so position 3 * k + l is row k, column l inside it.
 struct Geometry {
     std::array<std::array<std::uint8_t, 9>, 27> units{};
-    std::array<std::array<std::uint8_t, 20>, 81> peers{};
     std::array<std::uint32_t, 81> unitsOf{};  // bit u: the cell lies in unit u
 
     constexpr Geometry() {
@@ -42,14 +37,6 @@ struct Geometry {
             }
         for (int u = 0; u < 27; ++u)
             for (int j = 0; j < 9; ++j) unitsOf[units[u][j]] |= 1u << u;
-        for (int c = 0; c < 81; ++c) {
-            int n = 0;
-            for (int p = 0; p < 81; ++p) {
-                const bool row = p / 9 == c / 9, col = p % 9 == c % 9;
-                const bool box = (p / 27 == c / 27) && (p % 9 / 3 == c % 9 / 3);
-                if (p != c && (row || col || box)) peers[c][n++] = std::uint8_t(p);
-            }
-        }
     }
 };
 

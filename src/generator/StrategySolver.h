@@ -5,10 +5,11 @@
 
 namespace SudokuBoardCreator {
 
-// Solves a 9 x 9 puzzle with the grader's strategies on plain candidate masks, so that
-// the thinning can ask after each removal what the grade would say without copying a
-// board. It keeps no memory of found patterns and makes no random placements: a puzzle
-// the allowed strategies cannot finish ends stuck.
+// Solves a 9 x 9 puzzle with the grader's strategies, the singles on bitboards and the
+// groups and locked candidates on cell masks, so that the thinning can ask after each
+// removal what the grade would say without copying a board. It keeps no memory of found
+// patterns and makes no random placements: a puzzle the allowed strategies cannot finish
+// ends stuck.
 //
 // Every deduction is sound, so a puzzle it solves has exactly one solution. The grade
 // itself still decides whether a puzzle is accepted; this only steers the thinning.
