@@ -87,20 +87,30 @@ void Generate(benchmark::State& state) {
     state.counters["attempts/puzzle"] = double(attempts) / double(state.iterations());
 }
 
-// Grading alone, on puzzles made beforehand with every strategy allowed.
+// Puzzles made with every strategy allowed and thinned as far as uniqueness allows, with
+// their solutions.
+const std::vector<std::pair<Grid, Grid>>& MadePuzzles() {
+    static const std::vector<std::pair<Grid, Grid>> made = [] {
+        std::vector<std::pair<Grid, Grid>> out;
+        for (int seed = 1; seed <= 200; ++seed) {
+            SudokuCreatorAction job;
+            job.Seed = seed;
+            job.DesiredNumClues = 0;
+            job.Run();
+            Grid puzzle, solution;
+            for (auto& row : job.ActionBoard().unSolvedState) puzzle.insert(puzzle.end(), row.begin(), row.end());
+            for (auto& row : job.ActionBoard().solvedState)
+                solution.insert(solution.end(), row.begin(), row.end());
+            out.emplace_back(puzzle, solution);
+        }
+        return out;
+    }();
+    return made;
+}
+
+// Grading alone, on puzzles made beforehand.
 void Grade(benchmark::State& state) {
-    std::vector<std::pair<Grid, Grid>> made;
-    for (int seed = 1; seed <= 200; ++seed) {
-        SudokuCreatorAction job;
-        job.Seed = seed;
-        job.DesiredNumClues = 0;
-        job.Run();
-        Grid puzzle, solution;
-        for (auto& row : job.ActionBoard().unSolvedState) puzzle.insert(puzzle.end(), row.begin(), row.end());
-        for (auto& row : job.ActionBoard().solvedState)
-            solution.insert(solution.end(), row.begin(), row.end());
-        made.emplace_back(puzzle, solution);
-    }
+    const auto& made = MadePuzzles();
     SudokuCreatorAction job;
     job.Seed = 1;
     job.Begin();
@@ -112,6 +122,26 @@ void Grade(benchmark::State& state) {
         board.solvedState.assign(9, std::vector<int>(9));
         for (int c = 0; c < 81; ++c) board.solvedState[c / 9][c % 9] = solution[c];
         benchmark::DoNotOptimize(job.Grade());
+        if (++i == made.size()) i = 0;
+    }
+    state.counters["puzzles/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The thinning's question, what the grade would say, asked with Hard's strategies of the
+// strategy solver or of the grader run on a copy of the board.
+void Verdict(benchmark::State& state, bool grader) {
+    const auto& made = MadePuzzles();
+    SudokuCreatorAction job;
+    Difficulty::Get(3).ApplyTo(job);
+    job.Seed = 1;
+    job.Begin();
+    const auto rejected = job.RejectedMask();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Load(job, made[i].first);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(grader ? job.Trial(rejected) : job.Judge(rejected));
         if (++i == made.size()) i = 0;
     }
     state.counters["puzzles/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -134,5 +164,7 @@ BENCHMARK_CAPTURE(PuzzleSet, Unique17ClueCandidateSearch, SEVENTEEN, false, fals
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Generate)->DenseRange(0, Difficulty::COUNT - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grade)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Verdict, StrategySolver, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Verdict, GraderOnACopy, true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
