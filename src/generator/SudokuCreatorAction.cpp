@@ -461,11 +461,7 @@ void SudokuCreatorAction::LogBoard(const std::string& head) const {
 
 bool SudokuCreatorAction::Grade() {
     // Reading every flag first also makes a short list fail before any work is done.
-    Mask rejected = 0, required = 0;
-    for (int s = 0; s < STRATEGY_COUNT; ++s) {
-        if (RejectedStrategies.at(s)) rejected |= Bit(s);
-        if (RequiredStrategies.at(s)) required |= Bit(s);
-    }
+    const Mask rejected = RejectedMask(), required = RequiredMask();
     summary = GradeSummary{};
     if (printVerboseLogs) LogBoard("Grading puzzle:\n");
     switch (Walk(rejected)) {
