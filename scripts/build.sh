@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
-jobs=$(nproc 2>/dev/null || echo 2)
+# SUDOKU_JOBS caps the parallel jobs on a machine that others share.
+jobs=${SUDOKU_JOBS:-$(nproc 2>/dev/null || echo 2)}
 case "$kind" in
   release)  dir="$root/build";          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir="$root/build-sanitize"; flags=(-DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON -DSUDOKU_BUILD_BENCH=OFF) ;;

@@ -3,7 +3,7 @@
 # and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SUDOKU_JOBS:-$(nproc 2>/dev/null || echo 2)}
 "$root/scripts/install-deps.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$root/scripts/build.sh" release
