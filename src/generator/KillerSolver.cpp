@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "generator/BoardGeometry.h"
+
 namespace SudokuBoardCreator {
 
 namespace {
@@ -55,16 +57,14 @@ int BoxOf(int cell) {
     return cell / 27 * 3 + cell % 9 / 3;
 }
 
-// The cells of the 27 units: rows, columns, boxes.
+// The cells of the 27 units (rows, columns, boxes) as indices, from the board geometry.
 struct UnitTable {
     std::array<std::array<std::int8_t, 9>, 27> cells{};
     UnitTable() {
-        for (int u = 0; u < 9; ++u) {
-            for (int k = 0; k < 9; ++k) {
-                cells[u][k] = static_cast<std::int8_t>(u * 9 + k);
-                cells[9 + u][k] = static_cast<std::int8_t>(k * 9 + u);
-                cells[18 + u][k] = static_cast<std::int8_t>((u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3);
-            }
+        const BoardGeometry board(3, 3);
+        for (int u = 0; u < 27; ++u) {
+            const auto& unit = board.CellsOfUnit(u);
+            for (int k = 0; k < 9; ++k) cells[u][k] = static_cast<std::int8_t>(unit[k].row * 9 + unit[k].col);
         }
     }
 };

@@ -10,10 +10,23 @@ bool SharesLine(const CellFrozen& cell, int x, int y) {
 
 }  // namespace
 
-std::vector<CellFrozen> FrozenIceRules::DrawIce(const std::vector<bool>& toSolve, int side, int count,
-                                                int minThickness, int maxThickness, const RandomInteger& random) {
+using SudokuBoardCreator::BoardGeometry;
+
+template <typename Test>
+int FrozenIceRules::CountInLines(const BoardGeometry& board, int x, int y, Test test) {
+    int count = 0;
+    for (int unit : {board.RowUnit(x), board.ColumnUnit(y)})
+        for (const auto& cell : board.CellsOfUnit(unit))
+            if ((cell.row != x || cell.col != y) && test(cell.row, cell.col)) ++count;
+    return count;
+}
+
+std::vector<CellFrozen> FrozenIceRules::DrawIce(const std::vector<bool>& toSolve, const BoardGeometry& board,
+                                                int count, int minThickness, int maxThickness,
+                                                const RandomInteger& random) {
+    const int side = board.Size();
     std::vector<int> free;
-    for (int i = 0; i < side * side; ++i)
+    for (int i = 0; i < board.CellCount(); ++i)
         if (toSolve[i]) free.push_back(i);
     std::vector<CellFrozen> ice;
     for (int n = 0; n < count && !free.empty(); ++n) {
@@ -23,19 +36,15 @@ std::vector<CellFrozen> FrozenIceRules::DrawIce(const std::vector<bool>& toSolve
         free.erase(free.begin() + pick);
     }
     for (CellFrozen& cell : ice)
-        cell.frozenState = std::clamp(MeltersOf(toSolve, side, ice, cell.col, cell.row), 1, cell.frozenState);
+        cell.frozenState = std::clamp(MeltersOf(toSolve, board, ice, cell.col, cell.row), 1, cell.frozenState);
     return ice;
 }
 
 // Cells to solve in the row and column of (x, y), other than itself, that carry no ice.
-int FrozenIceRules::MeltersOf(const std::vector<bool>& toSolve, int side, const std::vector<CellFrozen>& ice, int x,
-                              int y) {
-    int melters = 0;
-    for (int k = 0; k < side; ++k) {
-        if (k != y && toSolve[x * side + k] && !HasIce(ice, x, k)) ++melters;
-        if (k != x && toSolve[k * side + y] && !HasIce(ice, k, y)) ++melters;
-    }
-    return melters;
+int FrozenIceRules::MeltersOf(const std::vector<bool>& toSolve, const BoardGeometry& board,
+                              const std::vector<CellFrozen>& ice, int x, int y) {
+    return CountInLines(board, x, y,
+                        [&](int r, int c) { return toSolve[r * board.Size() + c] && !HasIce(ice, r, c); });
 }
 
 std::vector<int> FrozenIceRules::MeltAfterCorrectNumber(std::vector<CellFrozen>& ice, int x, int y) {
@@ -48,24 +57,20 @@ std::vector<int> FrozenIceRules::MeltAfterCorrectNumber(std::vector<CellFrozen>&
     return melted;
 }
 
-std::vector<int> FrozenIceRules::ThawStranded(std::vector<CellFrozen>& ice, int side, const IsSolved& solved) {
+std::vector<int> FrozenIceRules::ThawStranded(std::vector<CellFrozen>& ice, const BoardGeometry& board,
+                                              const IsSolved& solved) {
     std::vector<int> thawed;
     auto open = [&](int x, int y) { return !solved(x, y) && !HasIce(ice, x, y); };
     for (int i = 0; i < static_cast<int>(ice.size()); ++i) {
-        const CellFrozen& cell = ice[i];
-        if (cell.frozenState <= 0) continue;
-        bool reachable = false;
-        for (int k = 0; k < side && !reachable; ++k)
-            reachable = (k != cell.row && open(cell.col, k)) || (k != cell.col && open(k, cell.row));
-        if (reachable) continue;
+        if (ice[i].frozenState <= 0 || CountInLines(board, ice[i].col, ice[i].row, open) > 0) continue;
         ice[i].frozenState = 0;
         thawed.push_back(i);
     }
     return thawed;
 }
 
-void FrozenIceRules::ClampStored(std::vector<CellFrozen>& ice, const std::vector<bool>& toSolve, int side,
-                                 int maxThickness, const LogSink& log) {
+void FrozenIceRules::ClampStored(std::vector<CellFrozen>& ice, const std::vector<bool>& toSolve,
+                                 const BoardGeometry& board, int maxThickness, const LogSink& log) {
     auto report = [&](const std::string& line) {
         if (log) log(line);
     };
@@ -73,8 +78,7 @@ void FrozenIceRules::ClampStored(std::vector<CellFrozen>& ice, const std::vector
     // Distinct cells to solve only, so never more frozen cells than cells to solve.
     std::vector<CellFrozen> kept;
     for (CellFrozen cell : ice) {
-        const bool inside = cell.col >= 0 && cell.row >= 0 && cell.col < side && cell.row < side;
-        if (!inside || !toSolve[cell.col * side + cell.row]) {
+        if (!board.IsInside(cell.col, cell.row) || !toSolve[cell.col * board.Size() + cell.row]) {
             report("Frozen cell " + where(cell) + " is not a cell to solve; dropped");
             continue;
         }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int SIDE = 9;
+const SudokuBoardCreator::BoardGeometry BOARD(3, 3);
 
 FrozenIceRules::RandomInteger Draws(std::mt19937& engine) {
     return [&engine](int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(engine); };
@@ -36,7 +37,7 @@ TEST(FrozenIce, DrawnIceStaysOnCellsToSolveAndNeverOutgrowsItsMelters) {
     std::mt19937 engine(11);
     const auto toSolve = HardLevelToSolve(1);
     for (int game = 0; game < 50; ++game) {
-        const auto ice = FrozenIceRules::DrawIce(toSolve, SIDE, 14, 1, 4, Draws(engine));
+        const auto ice = FrozenIceRules::DrawIce(toSolve, BOARD, 14, 1, 4, Draws(engine));
         ASSERT_EQ(ice.size(), 14u);
         for (const CellFrozen& cell : ice) {
             EXPECT_TRUE(toSolve[cell.col * SIDE + cell.row]) << "a clue was frozen";
@@ -55,7 +56,7 @@ TEST(FrozenIce, DrawnIceStaysOnCellsToSolveAndNeverOutgrowsItsMelters) {
 
 TEST(FrozenIce, ThickIceBesideASingleCellToSolveIsDrawnThin) {
     // (0,0) frozen, (0,1) the only other cell to solve: one wave can ever reach it.
-    auto ice = FrozenIceRules::DrawIce(OnlyToSolve({0, 1}), SIDE, 1, 3, 4, [](int min, int) { return min; });
+    auto ice = FrozenIceRules::DrawIce(OnlyToSolve({0, 1}), BOARD, 1, 3, 4, [](int min, int) { return min; });
     ASSERT_EQ(ice.size(), 1u);
     EXPECT_EQ(ice[0], (CellFrozen{1, 0, 0}));
     EXPECT_EQ(FrozenIceRules::MeltAfterCorrectNumber(ice, 0, 1), std::vector<int>{0});
@@ -81,11 +82,11 @@ TEST(FrozenIce, ACellWithNothingLeftToPlayInItsRowAndColumnThawsAtOnce) {
     std::vector<bool> solved(SIDE * SIDE, true);
     solved[0] = solved[1] = false;
     auto isSolved = [&](int x, int y) { return solved[x * SIDE + y]; };
-    EXPECT_EQ(FrozenIceRules::ThawStranded(ice, SIDE, isSolved), std::vector<int>{0});
+    EXPECT_EQ(FrozenIceRules::ThawStranded(ice, BOARD, isSolved), std::vector<int>{0});
     EXPECT_EQ(ice[1].frozenState, 2) << "(0,0) is open now, so (0,1) can still melt";
     solved[0] = true;  // (0,0) played
     FrozenIceRules::MeltAfterCorrectNumber(ice, 0, 0);
-    EXPECT_EQ(FrozenIceRules::ThawStranded(ice, SIDE, isSolved), std::vector<int>{1});
+    EXPECT_EQ(FrozenIceRules::ThawStranded(ice, BOARD, isSolved), std::vector<int>{1});
     EXPECT_EQ(ice[1].frozenState, 0);
 }
 
@@ -108,13 +109,13 @@ TEST(FrozenIce, StoredIceOutOfRangeIsClampedOrDroppedWithALogLine) {
         SCOPED_TRACE(c.name);
         std::vector<CellFrozen> ice = {c.stored};
         std::vector<std::string> log;
-        FrozenIceRules::ClampStored(ice, toSolve, SIDE, 3, [&](const std::string& line) { log.push_back(line); });
+        FrozenIceRules::ClampStored(ice, toSolve, BOARD, 3, [&](const std::string& line) { log.push_back(line); });
         EXPECT_EQ(ice, c.kept);
         EXPECT_EQ(log.size(), c.kept == std::vector<CellFrozen>{c.stored} ? 0u : 1u);
     }
     std::vector<CellFrozen> twice = {{1, 0, 0}, {3, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 1, 1}, {1, 0, 1}};
     std::vector<std::string> log;
-    FrozenIceRules::ClampStored(twice, toSolve, SIDE, 3, [&](const std::string& line) { log.push_back(line); });
+    FrozenIceRules::ClampStored(twice, toSolve, BOARD, 3, [&](const std::string& line) { log.push_back(line); });
     EXPECT_EQ(twice, (std::vector<CellFrozen>{{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 1, 1}}));
     EXPECT_EQ(log.size(), 2u);
 }
@@ -128,11 +129,11 @@ TEST(FrozenIce, EveryGameCanBeFinished) {
         SCOPED_TRACE("game " + std::to_string(game));
         const auto toSolve = HardLevelToSolve(game % 500 + 1);
         const int count = std::uniform_int_distribution<int>(8, 24)(engine);
-        auto ice = FrozenIceRules::DrawIce(toSolve, SIDE, count, 1, 4, Draws(engine));
+        auto ice = FrozenIceRules::DrawIce(toSolve, BOARD, count, 1, 4, Draws(engine));
         std::vector<bool> solved(SIDE * SIDE);
         for (int i = 0; i < SIDE * SIDE; ++i) solved[i] = !toSolve[i];
         auto isSolved = [&](int x, int y) { return solved[x * SIDE + y]; };
-        FrozenIceRules::ThawStranded(ice, SIDE, isSolved);
+        FrozenIceRules::ThawStranded(ice, BOARD, isSolved);
         for (;;) {
             std::vector<int> open;
             for (int i = 0; i < SIDE * SIDE; ++i)
@@ -143,7 +144,7 @@ TEST(FrozenIce, EveryGameCanBeFinished) {
             const int cell = open[std::uniform_int_distribution<int>(0, static_cast<int>(open.size()) - 1)(engine)];
             solved[cell] = true;
             FrozenIceRules::MeltAfterCorrectNumber(ice, cell / SIDE, cell % SIDE);
-            FrozenIceRules::ThawStranded(ice, SIDE, isSolved);
+            FrozenIceRules::ThawStranded(ice, BOARD, isSolved);
         }
     }
 }
