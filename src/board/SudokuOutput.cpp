@@ -161,14 +161,21 @@ void SudokuOutput::FillNumberToCell(int number) {
         return;
     }
     if (enabledCellNote && enabledCellNote->GetValue()) {
-        if (sudokuOutputFillNumberNote) sudokuOutputFillNumberNote->FillNumberNoteEnabled(number, true, cell);
+        if (sudokuOutputFillNumberNote)
+            lastOutcome = sudokuOutputFillNumberNote->FillNumberNoteEnabled(number, true, cell);
     } else {
         FillNumberNoteDisable(number, true);
     }
 }
 
+MoveOutcome SudokuOutput::ApplyMove(SudokuLevelData& record, const Move& move) {
+    lastOutcome = record.Apply(move, Settings());
+    return lastOutcome;
+}
+
 MoveSettings SudokuOutput::Settings() const {
-    MoveSettings settings = sudokuOutputFillNumberNote ? sudokuOutputFillNumberNote->Settings(false) : MoveSettings{};
+    MoveSettings settings =
+        sudokuOutputFillNumberNote ? sudokuOutputFillNumberNote->Settings(false) : MoveSettings{};
     settings.autoRemoveNotes = enabledAutoRemoveNotes && enabledAutoRemoveNotes->GetValue();
     return settings;
 }
@@ -177,7 +184,7 @@ void SudokuOutput::FillNumberNoteDisable(int number, bool /*undo*/) {
     ICell* cell = GetCellSelected();
     SudokuLevelData* record = Record();
     if (!cell || !record) return;
-    const MoveOutcome outcome = record->Apply(Move::Place(cell->GetRow(), cell->GetCol(), number), Settings());
+    const MoveOutcome outcome = ApplyMove(*record, Move::Place(cell->GetRow(), cell->GetCol(), number));
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
             engine::Logger::Concat("[SudokuOutput][UpdateNumberToCellOutput] _canFillNumber : ",
@@ -207,7 +214,8 @@ void SudokuOutput::ShowNumber(const MoveOutcome& outcome) {
     RedrawCell(outcome.row, outcome.col);
     for (const auto& cell : outcome.notesRemoved) RedrawCell(cell.row, cell.col);
     ICell* cell = gridCells.Get(outcome.row, outcome.col);
-    if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(cell ? cell->NumberOnCell() : -1);
+    if (sudokuCellsSelected)
+        sudokuCellsSelected->HighlightSameNumberCellSelected(cell ? cell->NumberOnCell() : -1);
     if (outcome.result == MoveResult::PlacedWrong) {
         onFillNumberWrong.Invoke();
         return;
@@ -229,14 +237,14 @@ void SudokuOutput::OnEraserClicked() {
         onCellSelectedNull.Invoke();
         return;
     }
-    const MoveOutcome outcome = record->Apply(Move::Erase(cell->GetRow(), cell->GetCol()), Settings());
+    const MoveOutcome outcome = ApplyMove(*record, Move::Erase(cell->GetRow(), cell->GetCol()));
     if (!outcome.IsRefused()) ShowErase(outcome);
 }
 
 void SudokuOutput::OnUndoClicked() {
     SudokuLevelData* record = Record();
     if (!record) return;
-    const MoveOutcome outcome = record->Apply(Move::Undo(), Settings());
+    const MoveOutcome outcome = ApplyMove(*record, Move::Undo());
     if (outcome.IsRefused()) return;
     OnCellClicked(outcome.row, outcome.col);
     switch (outcome.result) {
@@ -290,7 +298,7 @@ void SudokuOutput::FinishHint(ICell* cell) {
     SudokuLevelData* record = Record();
     if (!record || gridCells.Get(cell->GetRow(), cell->GetCol()) != cell) return;
     // The hinted cell, even if the player has moved the selection meanwhile.
-    const MoveOutcome outcome = record->Apply(Move::Hint(cell->GetRow(), cell->GetCol()), Settings());
+    const MoveOutcome outcome = ApplyMove(*record, Move::Hint(cell->GetRow(), cell->GetCol()));
     if (!outcome.IsRefused()) ShowNumber(outcome);
 }
 

@@ -85,6 +85,8 @@ public:
     // Takes the cell views a game needs; the start routine does it after two waits.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // What the newest move did (a refused one included).
+    const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
 private:
     engine::Routine StartBoard();
@@ -92,6 +94,7 @@ private:
     void SubscribeDigits();
     ICell* TakeCellView();
     MoveSettings Settings() const;
+    MoveOutcome ApplyMove(SudokuLevelData& record, const Move& move);
     // The cell view shows what the record holds: its notes, or its number.
     void RedrawCell(int row, int col);
     void ShowNumber(const MoveOutcome& outcome);
@@ -102,4 +105,5 @@ private:
 
     bool digitsSubscribed = false;
     ICell* hintCell = nullptr;
+    MoveOutcome lastOutcome;
 };

@@ -145,7 +145,8 @@ void SudokuOutputCellsSelected::OnFillNumberCorrect(const std::any& param) {
         const auto kind = CellsAroundCellSelected::AreaTypeOf(geometry.Unit(unit).kind);
         if (!kind) continue;
         std::vector<ICell*> cells;
-        for (const auto& place : geometry.CellsOfUnit(unit)) cells.push_back(gridCells.Get(place.row, place.col));
+        for (const auto& place : geometry.CellsOfUnit(unit))
+            cells.push_back(gridCells.Get(place.row, place.col));
         if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(*kind, cells, record))
             PlayAreaWave(cells, *cell);
     }

@@ -23,8 +23,9 @@ MoveSettings SudokuOutputFillNumberNote::Settings(bool autoRemoveNotes) const {
     return settings;
 }
 
-void SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool /*undo*/, ICell* cellSelected) {
-    if (!cellSelected || !currentLevelData) return;
+MoveOutcome SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool /*undo*/,
+                                                              ICell* cellSelected) {
+    if (!cellSelected || !currentLevelData) return {};
     SudokuLevelData& record = currentLevelData->Current();
     const MoveOutcome outcome =
         record.Apply(Move::Note(cellSelected->GetRow(), cellSelected->GetCol(), number), Settings(false));
@@ -33,15 +34,16 @@ void SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool /*undo*/
             if (ICell* cell = gridCells.Get(clash.row, clash.col))
                 cell->CellAnimation(ICell::CellAnimationName::CellNoteIncorrect);
         onIncorrectNumberCellNote.Invoke(number);
-        return;
+        return outcome;
     }
-    if (outcome.IsRefused()) return;
+    if (outcome.IsRefused()) return outcome;
     // The view toggles the same digit; a number it showed goes as the record's did.
     cellSelected->FillNumberNote(number, false, cellOutputNotePool);
     if (outcome.result == MoveResult::NoteSet)
         onFillNumberCellNote.Invoke(number);
     else
         onErasedNumberCellNote.Invoke(number);
+    return outcome;
 }
 
 void SudokuOutputFillNumberNote::Reset() {

@@ -6,6 +6,7 @@
 #include "board/GridCells.h"
 #include "engine/core/Component.h"
 #include "puzzle/Move.h"
+#include "puzzle/MoveOutcome.h"
 #include "shared/ISaveAndLoadData.h"
 #include "util/SceneEventCustom.h"
 
@@ -26,7 +27,7 @@ public:
 
     void Awake() override;
     // `undo` is kept for the callers of the note step; the record makes every undo entry.
-    void FillNumberNoteEnabled(int number, bool undo, ICell* cellSelected);
+    MoveOutcome FillNumberNoteEnabled(int number, bool undo, ICell* cellSelected);
     MoveSettings Settings(bool autoRemoveNotes) const;
     void Reset();
 };

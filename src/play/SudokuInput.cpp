@@ -152,10 +152,11 @@ void SudokuInput::FillNumber(int number) {
             return;
         case MoveRefusal::ClueCell:
         case MoveRefusal::HintCell:
-            engine::Logger::Info(StringUtility::ColorText(
-                StringUtility::CreateStringWithParams("Can't Place Number Because Cell Status : ",
-                                                      CellTypeName(record.GetCellType(rowSelected, colSelected))),
-                LogColors::RED));
+            engine::Logger::Info(
+                StringUtility::ColorText(StringUtility::CreateStringWithParams(
+                                             "Can't Place Number Because Cell Status : ",
+                                             CellTypeName(record.GetCellType(rowSelected, colSelected))),
+                                         LogColors::RED));
             return;
         default:
             return;  // no game or no selected cell: refused without a word

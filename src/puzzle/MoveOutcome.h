@@ -10,7 +10,7 @@ enum class MoveResult : int {
     Refused = 0,
     PlacedCorrect = 1,
     PlacedWrong = 2,
-    Emptied = 3,        // an undo took the cell back to empty
+    Emptied = 3,  // an undo took the cell back to empty
     NoteSet = 4,
     NoteCleared = 5,
     NotesRestored = 6,  // an undo gave the cell its earlier notes
@@ -49,5 +49,7 @@ struct MoveOutcome {
     std::vector<Cell> notesRemoved;
 
     bool IsRefused() const { return result == MoveResult::Refused; }
-    bool PlacedANumber() const { return result == MoveResult::PlacedCorrect || result == MoveResult::PlacedWrong; }
+    bool PlacedANumber() const {
+        return result == MoveResult::PlacedCorrect || result == MoveResult::PlacedWrong;
+    }
 };

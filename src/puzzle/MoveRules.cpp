@@ -54,14 +54,17 @@ MoveRefusal MoveRules::RefusalOf(const SudokuLevelData& level, const Move& move,
                                  const MoveSettings& settings) {
     switch (move.kind) {
         case MoveKind::PlaceNumber:
-            if (auto why = DigitPressRefusal(level, move.row, move.col, move.number); why != MoveRefusal::None)
+            if (auto why = DigitPressRefusal(level, move.row, move.col, move.number);
+                why != MoveRefusal::None)
                 return why;
             return CellRefusal(level, move);
         case MoveKind::ToggleNote:
             // Notes mode may take the number off a cell, correct or not.
-            if (auto why = DigitPressRefusal(level, move.row, move.col, move.number); why != MoveRefusal::None)
+            if (auto why = DigitPressRefusal(level, move.row, move.col, move.number);
+                why != MoveRefusal::None)
                 return why;
-            if (settings.preventMistakesInNotes && !CellsShowing(level, move.row, move.col, move.number).empty())
+            if (settings.preventMistakesInNotes &&
+                !CellsShowing(level, move.row, move.col, move.number).empty())
                 return MoveRefusal::NoteClashes;
             return MoveRefusal::None;
         case MoveKind::Erase:
@@ -77,7 +80,8 @@ MoveRefusal MoveRules::RefusalOf(const SudokuLevelData& level, const Move& move,
 MoveOutcome MoveRules::Apply(const Move& move) {
     if (const MoveRefusal why = RefusalOf(record, move, settings); why != MoveRefusal::None) {
         MoveOutcome refused = RefusedFor(move, why);
-        if (why == MoveRefusal::NoteClashes) refused.clashes = CellsShowing(record, move.row, move.col, move.number);
+        if (why == MoveRefusal::NoteClashes)
+            refused.clashes = CellsShowing(record, move.row, move.col, move.number);
         return refused;
     }
     switch (move.kind) {

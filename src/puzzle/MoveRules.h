@@ -17,7 +17,8 @@ public:
     MoveOutcome Apply(const Move& move);
 
     // Why the move cannot be made now, without changing anything.
-    static MoveRefusal RefusalOf(const SudokuLevelData& level, const Move& move, const MoveSettings& settings);
+    static MoveRefusal RefusalOf(const SudokuLevelData& level, const Move& move,
+                                 const MoveSettings& settings);
 
     // What refuses a digit press before notes mode decides between a number
     // and a note: no game, no cell, a digit off the pad, a clue or hint cell.

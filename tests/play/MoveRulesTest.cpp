@@ -31,13 +31,27 @@ int Wrong(const SudokuLevelData& record, int row = ROW, int col = COL) {
 
 using Step = std::function<MoveOutcome(SudokuLevelData&)>;
 
-MoveOutcome PlaceWrong(SudokuLevelData& r) { return r.Apply(Move::Place(ROW, COL, Wrong(r))); }
-MoveOutcome PlaceRight(SudokuLevelData& r) { return r.Apply(Move::Place(ROW, COL, Right(r))); }
-MoveOutcome Note4(SudokuLevelData& r) { return r.Apply(Move::Note(ROW, COL, 4)); }
-MoveOutcome Note2(SudokuLevelData& r) { return r.Apply(Move::Note(ROW, COL, 2)); }
-MoveOutcome EraseCell(SudokuLevelData& r) { return r.Apply(Move::Erase(ROW, COL)); }
-MoveOutcome UndoLast(SudokuLevelData& r) { return r.Apply(Move::Undo()); }
-MoveOutcome HintCell(SudokuLevelData& r) { return r.Apply(Move::Hint(ROW, COL)); }
+MoveOutcome PlaceWrong(SudokuLevelData& r) {
+    return r.Apply(Move::Place(ROW, COL, Wrong(r)));
+}
+MoveOutcome PlaceRight(SudokuLevelData& r) {
+    return r.Apply(Move::Place(ROW, COL, Right(r)));
+}
+MoveOutcome Note4(SudokuLevelData& r) {
+    return r.Apply(Move::Note(ROW, COL, 4));
+}
+MoveOutcome Note2(SudokuLevelData& r) {
+    return r.Apply(Move::Note(ROW, COL, 2));
+}
+MoveOutcome EraseCell(SudokuLevelData& r) {
+    return r.Apply(Move::Erase(ROW, COL));
+}
+MoveOutcome UndoLast(SudokuLevelData& r) {
+    return r.Apply(Move::Undo());
+}
+MoveOutcome HintCell(SudokuLevelData& r) {
+    return r.Apply(Move::Hint(ROW, COL));
+}
 
 enum Shows { NONE, RIGHT, WRONG };
 
@@ -59,56 +73,145 @@ std::vector<RuleCase> RuleCases() {
         {"wrong digit counts as wrong", {}, PlaceWrong, R::PlacedWrong, F::None, WRONG, {}, 1},
         {"right digit locks the cell", {}, PlaceRight, R::PlacedCorrect, F::None, RIGHT, {}, 1},
         {"wrong digit again erases it", {PlaceWrong}, PlaceWrong, R::Erased, F::None, NONE, {}, 1},
-        {"wrong digit a third time is wrong again", {PlaceWrong, PlaceWrong}, PlaceWrong, R::PlacedWrong,
-         F::None, WRONG, {}, 1},
-        {"any digit on a correct cell is refused", {PlaceRight}, PlaceWrong, R::Refused, F::CorrectNumber,
-         RIGHT, {}, 0},
+        {"wrong digit a third time is wrong again",
+         {PlaceWrong, PlaceWrong},
+         PlaceWrong,
+         R::PlacedWrong,
+         F::None,
+         WRONG,
+         {},
+         1},
+        {"any digit on a correct cell is refused",
+         {PlaceRight},
+         PlaceWrong,
+         R::Refused,
+         F::CorrectNumber,
+         RIGHT,
+         {},
+         0},
         {"a digit on a clue is refused",
          {},
          [](SudokuLevelData& r) { return r.Apply(Move::Place(0, 0, 1)); },
-         R::Refused, F::ClueCell, NONE, {}, 0},
+         R::Refused,
+         F::ClueCell,
+         NONE,
+         {},
+         0},
         {"a digit off the pad is refused",
          {},
          [](SudokuLevelData& r) { return r.Apply(Move::Place(ROW, COL, 10)); },
-         R::Refused, F::DigitOutOfRange, NONE, {}, 0},
+         R::Refused,
+         F::DigitOutOfRange,
+         NONE,
+         {},
+         0},
         {"a cell off the board is refused",
          {},
          [](SudokuLevelData& r) { return r.Apply(Move::Place(9, 0, 1)); },
-         R::Refused, F::OffBoard, NONE, {}, 0},
+         R::Refused,
+         F::OffBoard,
+         NONE,
+         {},
+         0},
         {"a number replaces the notes", {Note4, Note2}, PlaceWrong, R::PlacedWrong, F::None, WRONG, {}, 1},
         {"note twice disappears", {Note4}, Note4, R::NoteCleared, F::None, NONE, {}, 1},
         {"note on a wrong number takes it off", {PlaceWrong}, Note4, R::NoteSet, F::None, NONE, {4}, 1},
         {"note on a correct number takes it off", {PlaceRight}, Note4, R::NoteSet, F::None, NONE, {4}, 1},
-        {"erase on a correct number is refused", {PlaceRight}, EraseCell, R::Refused, F::CorrectNumber, RIGHT,
-         {}, 0},
+        {"erase on a correct number is refused",
+         {PlaceRight},
+         EraseCell,
+         R::Refused,
+         F::CorrectNumber,
+         RIGHT,
+         {},
+         0},
         {"erase on an empty cell leaves no entry", {}, EraseCell, R::Erased, F::None, NONE, {}, 0},
         {"erase on a wrong cell", {PlaceWrong}, EraseCell, R::Erased, F::None, NONE, {}, 1},
         {"erase takes the notes", {Note4, Note2}, EraseCell, R::Erased, F::None, NONE, {}, 1},
         {"undo with an empty stack is refused", {}, UndoLast, R::Refused, F::NothingToUndo, NONE, {}, 0},
-        {"undo of a note restores the list before", {Note4, Note2}, UndoLast, R::NotesRestored, F::None, NONE,
-         {4}, -1},
+        {"undo of a note restores the list before",
+         {Note4, Note2},
+         UndoLast,
+         R::NotesRestored,
+         F::None,
+         NONE,
+         {4},
+         -1},
         {"undo of the first note leaves none", {Note4}, UndoLast, R::NotesRestored, F::None, NONE, {}, -1},
-        {"undo of a note on a number gives the number back", {PlaceWrong, Note4}, UndoLast, R::PlacedWrong,
-         F::None, WRONG, {}, -1},
-        {"undo of a number over notes gives the notes back", {Note4, Note2, PlaceWrong}, UndoLast,
-         R::NotesRestored, F::None, NONE, {4, 2}, -1},
-        {"undo of the first digit empties the cell", {PlaceWrong}, UndoLast, R::Emptied, F::None, NONE, {}, -1},
-        {"undo of a correct placement keeps the number", {PlaceRight}, UndoLast, R::Kept, F::None, RIGHT, {},
+        {"undo of a note on a number gives the number back",
+         {PlaceWrong, Note4},
+         UndoLast,
+         R::PlacedWrong,
+         F::None,
+         WRONG,
+         {},
+         -1},
+        {"undo of a number over notes gives the notes back",
+         {Note4, Note2, PlaceWrong},
+         UndoLast,
+         R::NotesRestored,
+         F::None,
+         NONE,
+         {4, 2},
+         -1},
+        {"undo of the first digit empties the cell",
+         {PlaceWrong},
+         UndoLast,
+         R::Emptied,
+         F::None,
+         NONE,
+         {},
+         -1},
+        {"undo of a correct placement keeps the number",
+         {PlaceRight},
+         UndoLast,
+         R::Kept,
+         F::None,
+         RIGHT,
+         {},
          -1},
         // The entry of a number placed over notes is a notes entry; the correct number still stays.
-        {"undo of a correct placement over notes keeps the number", {Note4, PlaceRight}, UndoLast, R::Kept,
-         F::None, RIGHT, {}, -1},
-        {"undo of an erase restores the wrong digit", {PlaceWrong, EraseCell}, UndoLast, R::PlacedWrong,
-         F::None, WRONG, {}, -1},
-        {"hint on a wrong cell places the solution and drops its entries", {Note4, PlaceWrong}, HintCell,
-         R::PlacedCorrect, F::None, RIGHT, {}, -2},
+        {"undo of a correct placement over notes keeps the number",
+         {Note4, PlaceRight},
+         UndoLast,
+         R::Kept,
+         F::None,
+         RIGHT,
+         {},
+         -1},
+        {"undo of an erase restores the wrong digit",
+         {PlaceWrong, EraseCell},
+         UndoLast,
+         R::PlacedWrong,
+         F::None,
+         WRONG,
+         {},
+         -1},
+        {"hint on a wrong cell places the solution and drops its entries",
+         {Note4, PlaceWrong},
+         HintCell,
+         R::PlacedCorrect,
+         F::None,
+         RIGHT,
+         {},
+         -2},
         {"hint on a noted cell drops the notes", {Note4}, HintCell, R::PlacedCorrect, F::None, RIGHT, {}, -1},
-        {"hint on a correct cell is refused", {PlaceRight}, HintCell, R::Refused, F::CorrectNumber, RIGHT, {},
+        {"hint on a correct cell is refused",
+         {PlaceRight},
+         HintCell,
+         R::Refused,
+         F::CorrectNumber,
+         RIGHT,
+         {},
          0},
         {"hint on a clue is refused",
          {},
          [](SudokuLevelData& r) { return r.Apply(Move::Hint(0, 0)); },
-         R::Refused, F::ClueCell, NONE, {}, 0},
+         R::Refused,
+         F::ClueCell,
+         NONE,
+         {},
+         0},
     };
 }
 
@@ -210,8 +313,8 @@ TEST(MoveRules, ACorrectNumberNamesTheUnitsItCompletesAndTheLastOneSolves) {
 
 TEST(MoveRules, ARecordWithoutAGameRefusesEveryMove) {
     SudokuLevelData empty;
-    for (const Move& move : {Move::Place(0, 0, 1), Move::Note(0, 0, 1), Move::Erase(0, 0), Move::Undo(),
-                             Move::Hint(0, 0)})
+    for (const Move& move :
+         {Move::Place(0, 0, 1), Move::Note(0, 0, 1), Move::Erase(0, 0), Move::Undo(), Move::Hint(0, 0)})
         EXPECT_EQ(empty.Apply(move).refusal, MoveRefusal::NoGame);
 }
 
