@@ -28,6 +28,8 @@ public:
     std::pair<int, int> gridPosition{-1, -1};
 
     void LoadContent(int cols, int rows, std::pair<int, int> position);
+    // Room the notes leave at the cell's edges (a killer cage's sum sits in the top left).
+    void SetPadding(float left, float top, float right, float bottom);
     void Reset();
     void FillNumberToCellNote(int number, PoolsSceneBehaviour* cellOutputNotePool);
     void RemoveAllNumbersNote();
@@ -36,5 +38,8 @@ public:
 
 private:
     void CreateNoteEmptyObjsPlaying(int count);
+    void FitSlots();
+    int slotCols = 0;
+    int slotRows = 0;
     void HideNote(int number);
 };

@@ -42,6 +42,7 @@ void GameMode::PlayGame(const std::any& payloadObject) {
     difficultIndex = payload->difficultIndex;
     bool resumed = false;
     if (!PrepareRecord(*payload, resumed)) return;
+    resumedGame = resumed;
     playing = true;
     if (sudokuGameModeFactory) sudokuGameModeFactory->PlayGame(payload->sudokuModeName, this);
     if (currentModeIndexPlaying) currentModeIndexPlaying->SetValue(static_cast<int>(gameMode));

@@ -50,6 +50,9 @@ public:
     SudokuModeName sudokuModeName = SudokuModeName::Normal;
     BoolVariable* prevClickedAnimationPlaying = nullptr;
     int difficultIndex = 0;
+    // Whether the game in play was taken up from its resume record (a rule variant then
+    // restores its own data too) rather than started new.
+    bool resumedGame = false;
     SudokuLevelDataSO* currentLevelData = nullptr;
     IntVariableSO* currentModeIndexPlaying = nullptr;
 
