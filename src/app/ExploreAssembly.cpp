@@ -1,10 +1,14 @@
 #include "app/ExploreAssembly.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "play/ExploreGameMode.h"
+#include "play/ExploreSchedule.h"
 #include "play/PlaySceneBuilder.h"
+#include "shared/SaveAndLoadData.h"
 #include "ui/ExploreScreen.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/LocalizedStrings.h"
@@ -30,6 +34,34 @@ void ShowDay(ExploreGameMode& mode, ExploreScreen& screen, MainMenuScreen* menu)
     }
 }
 
+using Json = nlohmann::ordered_json;
+
+// The array inside a stored wrapper text ({"private_ad": [...]}), or null.
+Json StoredArray(const std::string& text) {
+    const Json wrapper = Json::parse(text, nullptr, false);
+    if (wrapper.is_discarded() || !wrapper.is_object() || !wrapper.contains("private_ad")) return nullptr;
+    return wrapper["private_ad"];
+}
+
+// Today's variant, whether its game waits, and that variant's stored cages or ice.
+Json ExploreState(const ExploreGameMode& mode) {
+    const SudokuModeName variant = mode.TodayVariant();
+    Json state = Json::object();
+    state["today"] = SudokuModeNameText(variant);
+    state["hasGame"] = mode.HasGameToday();
+    const Json stored = StoredArray(SaveAndLoadData::GetString(ExploreSchedule::VariantDataKey(variant), ""));
+    if (variant == SudokuModeName::Killer) {
+        state["cages"] = stored;
+    } else if (stored.is_array() && stored.size() == 2 && stored[0].is_string() && stored[1].is_string()) {
+        state["ice"] = StoredArray(stored[0].get<std::string>());
+        state["iceOrigin"] = StoredArray(stored[1].get<std::string>());
+    } else {
+        state["ice"] = nullptr;
+        state["iceOrigin"] = nullptr;
+    }
+    return state;
+}
+
 }  // namespace
 
 void ExploreAssembly::Build(GameContext& context) {
@@ -46,6 +78,7 @@ void ExploreAssembly::Build(GameContext& context) {
     // The day may have turned while the app stayed open: look again whenever either shows.
     screen->OnShowImmediateExtended.Bind([mode] { mode->RefreshDay(); });
     if (menu) menu->OnShowImmediateExtended.Bind([mode] { mode->RefreshDay(); });
+    context.state.Provide("explore", [mode] { return ExploreState(*mode); });
 }
 
 }  // namespace app

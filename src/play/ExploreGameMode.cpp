@@ -184,3 +184,10 @@ void ExploreGameMode::Reset() {
     LoadLevelResume();
     onExploreDayChanged.Invoke();
 }
+
+// The finished record stays the current one for the result screens; today's game is gone.
+void ExploreGameMode::FinishGame(bool winGame) {
+    GameMode::FinishGame(winGame);
+    lastLevel = std::make_shared<SudokuLevelData>();
+    onExploreDayChanged.Invoke();
+}

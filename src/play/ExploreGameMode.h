@@ -49,6 +49,7 @@ public:
     void ResumeGame() override;
     void SaveData() override;
     void Reset() override;
+    void FinishGame(bool winGame) override;
     void LoadComponents() override;
 
     // The explore play button: today's game, taken up again when there is one.

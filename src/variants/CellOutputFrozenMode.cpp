@@ -21,12 +21,12 @@ CellOutputFrozenMode& CellOutputFrozenMode::Build(ICell& boardCell) {
     engine::SceneObject& shards = overlay.AddChild("ice_break");
     shards.Layout().Stretch();
     auto& burst = shards.AddComponent<engine::ParticleBurst>();
-    burst.count = 10;
+    burst.count = 12;
     burst.lifetime = 0.55f;
     burst.minSpeed = 180.0f;
     burst.maxSpeed = 420.0f;
-    burst.startSize = 26.0f;
-    burst.endSize = 8.0f;
+    burst.startSize = 40.0f;
+    burst.endSize = 10.0f;
     burst.gravity = 1100.0f;
     view.effectFrozenBroken = &burst;
     view.currentTheme =
