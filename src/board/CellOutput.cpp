@@ -169,7 +169,7 @@ void CellOutput::FillNumber(int number, bool undo, CellType type) {
 void CellOutput::EraserCell() {
     const bool hasNotes = HasNotes();
     if (numberOnCell < 0 && !hasNotes) return;
-    engine::Logger::Info("[EraserCell] Number Cell ", numberOnCell);
+    if (displayLogger) engine::Logger::Info("[EraserCell] Number Cell ", numberOnCell);
     RegisterUndoAction(numberOnCell, numberOnCell < 0 && hasNotes, cellType);
     RemoveAllNumbersNote();
     RemoveFillNumber();

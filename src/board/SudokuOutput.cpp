@@ -194,7 +194,7 @@ void SudokuOutput::PlaceNumberOnCell(ICell* cell, int number, bool undo) {
         return;
     }
     const bool completed = record->CheckLevelCompleted();
-    engine::Logger::Info("Level Completed ", completed ? "True" : "False");
+    if (displayLogger) engine::Logger::Info("Level Completed ", completed ? "True" : "False");
     onFillNumberCorrect.Invoke(BoxedValues{cell, completed});
 }
 

@@ -147,10 +147,11 @@ void SudokuInput::FillNumber(int number) {
     }
     const CellType type = record.GetCellType(rowSelected, colSelected);
     if (type == CellType::Clue || type == CellType::Hint) {
-        engine::Logger::Info(
-            StringUtility::ColorText(StringUtility::CreateStringWithParams(
-                                         "Can't Place Number Because Cell Status : ", CellTypeName(type)),
-                                     LogColors::RED));
+        if (displayLogger)
+            engine::Logger::Info(
+                StringUtility::ColorText(StringUtility::CreateStringWithParams(
+                                             "Can't Place Number Because Cell Status : ", CellTypeName(type)),
+                                         LogColors::RED));
         return;
     }
     FillNumberAction.Raise(number);
