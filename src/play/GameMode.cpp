@@ -43,6 +43,7 @@ void GameMode::PlayGame(const std::any& payloadObject) {
     bool resumed = false;
     if (!PrepareRecord(*payload, resumed)) return;
     resumedGame = resumed;
+    replayedGame = !payload->resume && payload->difficultIndex < 0;
     playing = true;
     if (sudokuGameModeFactory) sudokuGameModeFactory->PlayGame(payload->sudokuModeName, this);
     if (currentModeIndexPlaying) currentModeIndexPlaying->SetValue(static_cast<int>(gameMode));

@@ -43,7 +43,8 @@ void SudokuFrozenMode::SetGridCells(const GridCells& cells) {
     if (!currentLevelData || !currentLevelData->GetValue()) return;
     const SudokuLevelData& record = currentLevelData->Current();
     const bool resumed = gameMode && gameMode->resumedGame;
-    if (isReplayGame && !cellsFrozenOriginData.empty()) {
+    const bool replay = isReplayGame || (gameMode && gameMode->replayedGame);
+    if (replay && !cellsFrozenOriginData.empty()) {
         cellsFrozenData = cellsFrozenOriginData;
     } else if (!(resumed && LoadData(record))) {
         cellsFronzenNumber = cellsFrozenNumberOnGameRnd.GetValueRnd();
@@ -154,8 +155,9 @@ void SudokuFrozenMode::SaveData() {
     SaveAndLoadData::SaveString(KeyPrefixLevelData(), FrozenIceData::ToJson({cellsFrozenData, cellsFrozenOriginData}));
 }
 
+// The ice it started with stays in memory for a replay; with no ice now, nothing is
+// stored, so the ended game cannot be taken up.
 void SudokuFrozenMode::FinishGame(bool /*winGame*/) {
-    cellsFrozenOriginData.clear();
     cellsFrozenData.clear();
 }
 

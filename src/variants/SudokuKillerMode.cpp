@@ -61,7 +61,9 @@ void SudokuKillerMode::SetGridCells(const GridCells& cells) {
     if (!currentLevelData || !currentLevelData->GetValue()) return;
     SudokuLevelData& record = currentLevelData->Current();
     const bool resumed = gameMode && gameMode->resumedGame;
-    if (isReplayGame) {
+    const bool replay = isReplayGame || (gameMode && gameMode->replayedGame);
+    finished = false;
+    if (replay && !cellsKillerContainer.empty()) {
         // The same puzzle again: the cages in memory stay.
     } else if (resumed && LoadData(record)) {
         engine::Logger::Info("[Killer] Cages of the saved game restored");
@@ -149,12 +151,14 @@ void SudokuKillerMode::HideViews() {
 }
 
 void SudokuKillerMode::SaveData() {
-    SaveAndLoadData::SaveString(KeyPrefixLevelData(), KillerCagesData::ToJson(cellsKillerContainer));
+    SaveAndLoadData::SaveString(KeyPrefixLevelData(),
+                                finished ? std::string() : KillerCagesData::ToJson(cellsKillerContainer));
 }
 
+// The cages stay in memory for a replay of the puzzle; nothing is stored for them any more,
+// so the ended game cannot be taken up.
 void SudokuKillerMode::FinishGame(bool /*winGame*/) {
-    cellsKillerContainer.clear();
-    cellKillerGroupId.clear();
+    finished = true;
 }
 
 void SudokuKillerMode::Reset() {

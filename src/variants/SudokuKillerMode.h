@@ -60,4 +60,5 @@ private:
 
     SudokuBoardCreator::RandomSource random;
     bool cagesPrepared = false;
+    bool finished = false;
 };

@@ -94,9 +94,10 @@ TEST(ExploreScript, AKillerGameIsResumedWithItsCagesAndWon) {
     ExpectCagesFit(first["explore"]["cages"], level);
     EXPECT_EQ(first["statistics"][0]["statisticsName"], "Explore_Killer_3");
 
-    const auto played = PlayOn(run, KILLER_DAY, std::string(OPEN_TODAY) + "state\n" + level.SolvingSteps() +
-                                                     "wait 3\nstate\nquit\n");
-    ASSERT_EQ(played.states.size(), 2u) << played.out;
+    const auto played = PlayOn(run, KILLER_DAY,
+                               std::string(OPEN_TODAY) + "state\n" + level.SolvingSteps() +
+                                   "wait 3\nstate\ntap popups/win/card/replay_button\nwait 1.5\nstate\nquit\n");
+    ASSERT_EQ(played.states.size(), 3u) << played.out;
     const Json& resumed = played.states[0];
     EXPECT_EQ(resumed["level"]["levelAsset"], first["level"]["levelAsset"]) << "the same game came back";
     EXPECT_EQ(resumed["level"]["defaultState"], first["level"]["defaultState"]);
@@ -106,6 +107,15 @@ TEST(ExploreScript, AKillerGameIsResumedWithItsCagesAndWon) {
     EXPECT_EQ(played.states[1]["explore"]["cages"], nullptr) << "a won game leaves no cages behind";
     EXPECT_EQ(played.states[1]["explore"]["hasGame"], false);
     EXPECT_EQ(played.states[1]["statistics"][0]["gamesWon"], 1);
+
+    // Play again: the same puzzle in the same cages, its clues thinned anew from the level.
+    const Json& replay = played.states[2];
+    EXPECT_EQ(replay["screen"], "game");
+    EXPECT_EQ(replay["level"]["levelAsset"], first["level"]["levelAsset"]);
+    EXPECT_EQ(replay["explore"]["cages"], first["explore"]["cages"]);
+    const PlayedLevel again(replay["level"]);
+    EXPECT_LT(ClueCount(again), LevelLineClues(replay["level"]));
+    EXPECT_EQ(again.OpenCells().size(), 81u - ClueCount(again)) << "an empty board";
 }
 
 // The ice of a frozen game only melts by waves, so the test plays what is open, lets the
@@ -132,20 +142,33 @@ TEST(ExploreScript, AFrozenGameKeepsItsIceAcrossRestartsAndIsWon) {
     for (int restart = 0; restart < 12 && !won; ++restart) {
         const PlayedLevel now(state["level"]);
         std::string steps;
-        for (const auto& [row, col] : now.OpenCells())
-            if (!Iced(state["explore"]["ice"], row, col))
-                steps += "cell " + std::to_string(row) + " " + std::to_string(col) + "\ndigit " +
-                         std::to_string(now.Solution(row, col)) + "\nwait 0.4\n";
-        const auto played = PlayOn(run, FROZEN_DAY, std::string(OPEN_TODAY) + "state\n" + steps + "wait 3\nstate\nquit\n");
-        ASSERT_EQ(played.states.size(), 2u) << played.out;
+        bool lastRun = true;  // nothing under ice any more: this run wins, then plays again
+        for (const auto& [row, col] : now.OpenCells()) {
+            if (Iced(state["explore"]["ice"], row, col)) {
+                lastRun = false;
+                continue;
+            }
+            steps += "cell " + std::to_string(row) + " " + std::to_string(col) + "\ndigit " +
+                     std::to_string(now.Solution(row, col)) + "\nwait 0.4\n";
+        }
+        const std::string replay = lastRun ? "tap popups/win/card/replay_button\nwait 1.5\nstate\n" : "";
+        const auto played =
+            PlayOn(run, FROZEN_DAY, std::string(OPEN_TODAY) + "state\n" + steps + "wait 3\nstate\n" + replay + "quit\n");
+        ASSERT_EQ(played.states.size(), lastRun ? 3u : 2u) << played.out;
         EXPECT_EQ(played.states[0]["explore"]["ice"], state["explore"]["ice"]) << "restart " << restart;
         EXPECT_EQ(played.states[0]["explore"]["iceOrigin"], origin);
         EXPECT_EQ(PlayedLevel(played.states[1]["level"]).Mistakes(), 0) << "no digit went to a frozen cell";
         state = played.states[1];
         won = state["popups"] == Json::array({"win"});
+        if (!lastRun) continue;
+        ASSERT_TRUE(won);
+        EXPECT_EQ(state["explore"]["ice"], nullptr) << "a won game leaves no ice behind";
+        // Play again: the same puzzle under the ice it started with.
+        EXPECT_EQ(played.states[2]["screen"], "game");
+        EXPECT_EQ(played.states[2]["explore"]["ice"], origin);
+        EXPECT_EQ(played.states[2]["level"]["levelAsset"], state["level"]["levelAsset"]);
     }
     EXPECT_TRUE(won) << "the frozen game could be finished";
-    EXPECT_EQ(state["explore"]["ice"], nullptr);
 }
 
 TEST(ExploreScript, TheDayDecidesTheVariantAndANewDayStartsAFreshGame) {
