@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 #include "generator/KillerClueThinning.h"
-#include "play/CountMistakesNumber.h"
+#include "play/PlayModeObject.h"
 #include "play/ExploreSchedule.h"
 #include "play/PlayModeParts.h"
 #include "play/PlayPayload.h"
@@ -20,14 +20,7 @@
 ExploreGameMode::~ExploreGameMode() = default;
 
 GameMode& ExploreGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    auto& object = parent.AddChild("ExploreGameMode");
-    auto& mode = object.AddComponent<ExploreGameMode>();
-    auto& mistakes = object.AddComponent<CountMistakesNumber>();
-    mode.countMistake = &mistakes;
-    mode.sudokuLevelsContainer = parts.levels;
-    mode.gameModeFactory = parts.gameModeFactory;
-    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
-    return mode;
+    return BuildPlayModeObject<ExploreGameMode>(parent, "ExploreGameMode", parts);
 }
 
 bool ExploreGameMode::Request(int /*difficultyIndex*/) {

@@ -23,9 +23,6 @@ void CellsKillerAroundCellSelected::ScanCellsAround(int row, int col, ICell* /*s
 void CellsKillerAroundCellSelected::FrameCage(int cage, bool selected) {
     framedCage = selected ? cage : -1;
     if (cage < 0 || !gridCellKiller || cage >= static_cast<int>(cellsKiller->size())) return;
-    for (const auto& p : (*cellsKiller)[cage].cellsGridPosition) {
-        if (p.x < 0 || p.x >= static_cast<int>(gridCellKiller->size())) continue;
-        const auto& row = (*gridCellKiller)[p.x];
-        if (p.y >= 0 && p.y < static_cast<int>(row.size()) && row[p.y]) row[p.y]->SetCageSelected(selected);
-    }
+    for (const auto& p : (*cellsKiller)[cage].cellsGridPosition)
+        if (CellOutputKillerMode* view = gridCellKiller->Find(p.x, p.y)) view->SetCageSelected(selected);
 }

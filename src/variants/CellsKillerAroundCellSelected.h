@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/CellsAroundCellSelected.h"
+#include "variants/CellViewTable.h"
 #include "variants/CellsKiller.h"
 
 class CellOutputKillerMode;
@@ -14,7 +15,7 @@ class CellOutputKillerMode;
 class CellsKillerAroundCellSelected : public CellsAroundCellSelected {
 public:
     using GroupIds = std::map<std::pair<int, int>, int>;
-    using ViewTable = std::vector<std::vector<CellOutputKillerMode*>>;
+    using ViewTable = CellViewTable<CellOutputKillerMode>;
 
     void LoadContentCellsKiller(const GroupIds* groupIds, const std::vector<CellsKiller>* cages,
                                 const ViewTable* views);

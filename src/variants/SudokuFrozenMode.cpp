@@ -79,7 +79,7 @@ void SudokuFrozenMode::CreateCellsFrozenPool() {
     for (int i = 0; i < static_cast<int>(cellsFrozenData.size()); ++i) {
         const CellFrozen& ice = cellsFrozenData[static_cast<std::size_t>(i)];
         if (ice.frozenState <= 0) continue;
-        CellOutputFrozenMode* view = ViewAt(ice.col, ice.row);
+        CellOutputFrozenMode* view = gridCellFrozen.At(gridCells, ice.col, ice.row);
         if (!view) continue;
         view->frozenState = [this, i] { return cellsFrozenData[static_cast<std::size_t>(i)].frozenState; };
         view->onLayerMelted = [this, i] { MeltLayer(i); };
@@ -87,25 +87,11 @@ void SudokuFrozenMode::CreateCellsFrozenPool() {
     }
 }
 
-// The replayed or resumed game's views are the ones already made; none is made twice.
-CellOutputFrozenMode* SudokuFrozenMode::ViewAt(int row, int col) {
-    ICell* cell = gridCells.Get(row, col);
-    if (!cell) return nullptr;
-    if (static_cast<int>(gridCellFrozen.size()) < gridCells.RowCount())
-        gridCellFrozen.resize(static_cast<std::size_t>(gridCells.RowCount()));
-    auto& line = gridCellFrozen[static_cast<std::size_t>(row)];
-    if (static_cast<int>(line.size()) < gridCells.ColCount())
-        line.resize(static_cast<std::size_t>(gridCells.ColCount()), nullptr);
-    CellOutputFrozenMode*& view = line[static_cast<std::size_t>(col)];
-    if (!view) view = &CellOutputFrozenMode::Build(*cell);
-    return view;
-}
-
 void SudokuFrozenMode::MeltLayer(int index) {
     CellFrozen& ice = cellsFrozenData[static_cast<std::size_t>(index)];
     if (ice.frozenState <= 0) return;
     ice.frozenState += CellOutputFrozenMode::FROZEN_DESTROY_AMOUNT;
-    if (CellOutputFrozenMode* view = ViewAt(ice.col, ice.row)) view->UpdateFrozenState();
+    if (CellOutputFrozenMode* view = gridCellFrozen.At(gridCells, ice.col, ice.row)) view->UpdateFrozenState();
     ThawStranded();
     SaveData();
 }
@@ -120,7 +106,7 @@ void SudokuFrozenMode::ThawStranded() {
     for (int index : thawed) {
         const CellFrozen& ice = cellsFrozenData[static_cast<std::size_t>(index)];
         engine::Logger::Info("[Frozen] Cell (", ice.col, ", ", ice.row, ") thawed: nothing left to melt it");
-        if (CellOutputFrozenMode* view = ViewAt(ice.col, ice.row)) view->UpdateFrozenState();
+        if (CellOutputFrozenMode* view = gridCellFrozen.At(gridCells, ice.col, ice.row)) view->UpdateFrozenState();
     }
 }
 
@@ -145,10 +131,9 @@ void SudokuFrozenMode::Update(float /*deltaTime*/) {
     if (before != cellsFrozenData) SaveData();
 }
 
+// Every view goes back first, so a replay or the next game never shows ice twice.
 void SudokuFrozenMode::HideViews() {
-    for (auto& line : gridCellFrozen)
-        for (CellOutputFrozenMode* view : line)
-            if (view) view->Reset();
+    gridCellFrozen.ForEach([](CellOutputFrozenMode& view) { view.Reset(); });
 }
 
 void SudokuFrozenMode::SaveData() {

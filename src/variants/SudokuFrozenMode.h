@@ -8,9 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "util/RandomIntValue.h"
 #include "variants/CellFrozen.h"
+#include "variants/CellOutputFrozenMode.h"
+#include "variants/CellViewTable.h"
 #include "variants/SudokuGameMode.h"
 
-class CellOutputFrozenMode;
 class SudokuLevelData;
 
 class SudokuFrozenMode : public SudokuGameMode {
@@ -20,8 +21,8 @@ public:
     int cellsFronzenNumber = 0;
     std::vector<CellFrozen> cellsFrozenData;
     std::vector<CellFrozen> cellsFrozenOriginData;
-    // The ice view over each cell, [row][column]; made once per cell and reused.
-    std::vector<std::vector<CellOutputFrozenMode*>> gridCellFrozen;
+    // The ice view over each cell.
+    CellViewTable<CellOutputFrozenMode> gridCellFrozen;
 
     SudokuFrozenMode() { sudokuModeName = SudokuModeName::Frozen; }
 
@@ -39,7 +40,6 @@ public:
 
 private:
     void CreateCellsFrozenPool();
-    CellOutputFrozenMode* ViewAt(int row, int col);
     void MeltLayer(int index);
     void ThawStranded();
     int SolvedCount() const;

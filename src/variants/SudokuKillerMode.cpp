@@ -123,7 +123,7 @@ void SudokuKillerMode::CreateCellKillerPool() {
     HideViews();
     for (const CellsKiller& cage : cellsKillerContainer) {
         for (const auto& p : cage.cellsGridPosition) {
-            CellOutputKillerMode* view = RegisterCellKiller(p.x, p.y);
+            CellOutputKillerMode* view = gridCellKiller.At(gridCells, p.x, p.y);
             if (!view) continue;
             const bool sumCell = p == cage.girdPositionShowClueNumber;
             view->LoadContent(gridCells.Get(p.x, p.y), sumCell, cage.totalNumber, cage.cellsGridPosition);
@@ -131,23 +131,8 @@ void SudokuKillerMode::CreateCellKillerPool() {
     }
 }
 
-// The view over (row, col), made with the first game that needs it.
-CellOutputKillerMode* SudokuKillerMode::RegisterCellKiller(int row, int col) {
-    ICell* cell = gridCells.Get(row, col);
-    if (!cell) return nullptr;
-    if (static_cast<int>(gridCellKiller.size()) < gridCells.RowCount())
-        gridCellKiller.resize(static_cast<std::size_t>(gridCells.RowCount()));
-    auto& line = gridCellKiller[static_cast<std::size_t>(row)];
-    if (static_cast<int>(line.size()) < gridCells.ColCount()) line.resize(static_cast<std::size_t>(gridCells.ColCount()), nullptr);
-    CellOutputKillerMode*& view = line[static_cast<std::size_t>(col)];
-    if (!view) view = &CellOutputKillerMode::Build(*cell);
-    return view;
-}
-
 void SudokuKillerMode::HideViews() {
-    for (auto& line : gridCellKiller)
-        for (CellOutputKillerMode* view : line)
-            if (view) view->Reset();
+    gridCellKiller.ForEach([](CellOutputKillerMode& view) { view.Reset(); });
 }
 
 void SudokuKillerMode::SaveData() {

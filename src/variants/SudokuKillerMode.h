@@ -13,10 +13,11 @@
 #include "generator/KillerSolver.h"
 #include "generator/RandomSource.h"
 #include "util/SceneEventData.h"
+#include "variants/CellOutputKillerMode.h"
+#include "variants/CellViewTable.h"
 #include "variants/CellsKiller.h"
 #include "variants/SudokuGameMode.h"
 
-class CellOutputKillerMode;
 class SudokuLevelData;
 
 class SudokuKillerMode : public SudokuGameMode {
@@ -26,8 +27,8 @@ public:
     GeneratorSubMatrix::GeneratorSubMatrixSO generatorSubMatrices;
     std::vector<CellsKiller> cellsKillerContainer;
     std::map<std::pair<int, int>, int> cellKillerGroupId;
-    // The cage view over each cell, [row][column]; made once per cell and reused.
-    std::vector<std::vector<CellOutputKillerMode*>> gridCellKiller;
+    // The cage view over each cell.
+    CellViewTable<CellOutputKillerMode> gridCellKiller;
     SceneEventData onStartPlayKillerMode;
 
     SudokuKillerMode() { sudokuModeName = SudokuModeName::Killer; }
@@ -55,7 +56,6 @@ private:
     void IndexCages();
     void UseCagesAsUnits(SudokuLevelData& record) const;
     void CreateCellKillerPool();
-    CellOutputKillerMode* RegisterCellKiller(int row, int col);
     void HideViews();
 
     SudokuBoardCreator::RandomSource random;
