@@ -149,11 +149,11 @@ TEST(ExploreScript, AFrozenGameKeepsItsIceAcrossRestartsAndIsWon) {
                 continue;
             }
             steps += "cell " + std::to_string(row) + " " + std::to_string(col) + "\ndigit " +
-                     std::to_string(now.Solution(row, col)) + "\nwait 0.4\n";
+                     std::to_string(now.Solution(row, col)) + "\nwait 0.2\n";
         }
         const std::string replay = lastRun ? "tap popups/win/card/replay_button\nwait 1.5\nstate\n" : "";
         const auto played =
-            PlayOn(run, FROZEN_DAY, std::string(OPEN_TODAY) + "state\n" + steps + "wait 3\nstate\n" + replay + "quit\n");
+            PlayOn(run, FROZEN_DAY, std::string(OPEN_TODAY) + "state\n" + steps + "wait 2\nstate\n" + replay + "quit\n");
         ASSERT_EQ(played.states.size(), lastRun ? 3u : 2u) << played.out;
         EXPECT_EQ(played.states[0]["explore"]["ice"], state["explore"]["ice"]) << "restart " << restart;
         EXPECT_EQ(played.states[0]["explore"]["iceOrigin"], origin);
@@ -199,13 +199,14 @@ TEST(ExploreScript, TheDayDecidesTheVariantAndANewDayStartsAFreshGame) {
     EXPECT_EQ(dayAfter.states[0]["level"]["playedTime"], 0.0);
 }
 
-// An app left open past midnight: the day is looked at again when the play button is
-// pressed, not only when the app started.
+// An app left open past midnight (here in the background over it, which moves the clock
+// without frames): the day is looked at again when the play button is pressed, not only
+// when the app started.
 TEST(ExploreScript, AnAppLeftOpenPastMidnightOffersTheNewDaysVariant) {
     GameRun run;
     const auto played =
         PlayOn(run, std::string(KILLER_DAY) + "T23:59",
-               std::string(OPEN_TODAY) + "state\ntap game/top_bar/back_button\nwait 120\n" +
+               std::string(OPEN_TODAY) + "state\ntap game/top_bar/back_button\nwait 1\npause\nwait 90\nresume\n" +
                    "tap menu/explore_card\nwait 0.5\ntap explore/card/play_button\nwait 1.5\nstate\nquit\n");
     ASSERT_EQ(played.states.size(), 2u) << played.out;
     EXPECT_EQ(played.states[0]["explore"]["today"], "Killer");

@@ -124,8 +124,13 @@ TEST(FrozenIce, StoredIceOutOfRangeIsClampedOrDroppedWithALogLine) {
 // cell is open, waves after each but the last. No game may reach a point where cells are
 // left and none is open.
 TEST(FrozenIce, EveryGameCanBeFinished) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int GAMES = 100;  // the sanitizer run makes every step ten times dearer
+#else
+    constexpr int GAMES = 1000;
+#endif
     std::mt19937 engine(2024);
-    for (int game = 0; game < 1000; ++game) {
+    for (int game = 0; game < GAMES; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         const auto toSolve = HardLevelToSolve(game % 500 + 1);
         const int count = std::uniform_int_distribution<int>(8, 24)(engine);
