@@ -13,7 +13,7 @@ namespace {
 using script_test::GameRun;
 using script_test::PlayedLevel;
 
-constexpr const char* START_AND_QUIT = "wait 1\nplay Normal 1\nwait 1\nstate\nquit\n";
+constexpr const char* START_AND_QUIT = "play Normal 1\nwait 1\nstate\nquit\n";
 constexpr const char* CONTINUE = "wait 1\ntap menu/continue_button\nwait 1\n";
 
 std::string Tap(int row, int col, int digit) {
