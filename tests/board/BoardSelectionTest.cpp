@@ -1,7 +1,10 @@
 // Selection backgrounds under the two highlight settings, the area scan, and
 // the board animations (completion waves, exit order and fade, solved flash).
+#include <functional>
+
 #include "BoardTestSupport.h"
 #include "board/CellColor.h"
+#include "board/CellOutput.h"
 #include "board/CellOutputLook.h"
 #include "board/SudokuOutputGridCellsAnimation.h"
 #include "board/SudokuOutputWinAnimation.h"
@@ -80,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     Bkg::Highlight_BKG, Bkg::Default_BKG},
                       SelectionCase{false, true, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
                                     Bkg::Highlight_BKG, Bkg::Default_BKG},
-                      SelectionCase{true, false, Bkg::SubSelected_BKG, Bkg::SubSelected_BKG, Bkg::Default_BKG,
-                                    Bkg::Default_BKG},
-                      SelectionCase{false, false, Bkg::Default_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
+                      // The selected cell keeps its mark with either highlight off, or both.
+                      SelectionCase{true, false, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
+                                    Bkg::Default_BKG, Bkg::Default_BKG},
+                      SelectionCase{false, false, Bkg::MainSelected_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
                                     Bkg::Default_BKG}));
 
 TEST_F(BoardSelectionTest, CentreCellAreaHasTwentyOneCellsAndNineOfEachKind) {
@@ -114,6 +118,46 @@ TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighligh
     EXPECT_EQ(Color(0, 1), Bkg::MainSelected_BKG);
     EXPECT_EQ(Color(0, rowCol), Bkg::Wrong_BKG);
     EXPECT_EQ(Color(far, 4), Bkg::Highlight_BKG);
+}
+
+// The clashes of a wrong digit go with it, whether it is erased, taken back or tapped again.
+TEST_F(BoardSelectionTest, TheMarksOfAWrongDigitGoWhenTheDigitGoes) {
+    Highlights(true, true);
+    const int wrong = WrongDigit(0, 1);
+    int rowCol = -1;
+    for (int c = 2; c < 9; ++c)
+        if (Correct(0, c) == wrong) rowCol = c;
+    ASSERT_GE(rowCol, 0);
+    Place(0, rowCol, wrong);
+    const std::vector<std::function<void()>> takeAway{[this] { Output().OnEraserClicked(); },
+                                                      [this] { Output().OnUndoClicked(); },
+                                                      [this, wrong] { Place(0, 1, wrong); }};
+    for (std::size_t i = 0; i < takeAway.size(); ++i) {
+        SCOPED_TRACE(i);
+        Place(0, 1, wrong);
+        ASSERT_EQ(Color(0, rowCol), Bkg::Wrong_BKG);
+        takeAway[i]();
+        EXPECT_EQ(Record().GetNumberToCellOutput(0, 1), -1);
+        EXPECT_EQ(Color(0, rowCol), Bkg::SubSelected_BKG);
+        EXPECT_EQ(Color(0, 1), Bkg::MainSelected_BKG);
+    }
+}
+
+TEST_F(BoardSelectionTest, OnlyTheSelectedCellWearsTheRingWhateverItsColour) {
+    auto ringShown = [this](int row, int col) {
+        return static_cast<CellOutput&>(Cell(row, col)).selectionRing->ActiveSelf();
+    };
+    Highlights(false, false);
+    Select(2, 3);
+    EXPECT_TRUE(ringShown(2, 3));
+    EXPECT_EQ(Color(2, 3), Bkg::MainSelected_BKG);
+    Select(5, 6);
+    EXPECT_FALSE(ringShown(2, 3));
+    EXPECT_TRUE(ringShown(5, 6));
+    Cell(5, 6).SetCellColor(Bkg::Complete_BKG);  // a completion wave passing over it
+    EXPECT_TRUE(ringShown(5, 6));
+    Selection().ReturnDefaultAllCells();
+    EXPECT_FALSE(ringShown(5, 6));
 }
 
 TEST_F(BoardSelectionTest, TappingTheSelectedCellAgainChangesNothing) {
