@@ -220,12 +220,12 @@ void SudokuOutput::ShowNumber(const MoveOutcome& outcome) {
         onFillNumberWrong.Invoke();
         return;
     }
-    engine::Logger::Info("Level Completed ", outcome.solved ? "True" : "False");
+    if (displayLogger) engine::Logger::Info("Level Completed ", outcome.solved ? "True" : "False");
     onFillNumberCorrect.Invoke(BoxedValues{cell, outcome.solved});
 }
 
 void SudokuOutput::ShowErase(const MoveOutcome& outcome) {
-    if (outcome.undoEntryAdded) engine::Logger::Info("[EraserCell] Number Cell ", outcome.number);
+    if (displayLogger && outcome.undoEntryAdded) engine::Logger::Info("[EraserCell] Number Cell ", outcome.number);
     RedrawCell(outcome.row, outcome.col);
     // The cells the erased digit clashed with lose their marks.
     if (sudokuCellsSelected) sudokuCellsSelected->RefreshSelection();

@@ -49,10 +49,11 @@ void SudokuOutputCellsSelected::CellClicked(int row, int col) {
         engine::Logger::Info(
             StringUtility::ColorText("[SudokuOutput] [Reset Cells Selected]: ", 230, 172, 0));
     if (samePosition) {
-        engine::Logger::Info(
-            StringUtility::ColorText(engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__",
-                                                            rowSelected, "-----", col, "__", colSelected),
-                                     230, 57, 0));
+        if (displayLogger)
+            engine::Logger::Info(
+                StringUtility::ColorText(engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__",
+                                                                rowSelected, "-----", col, "__", colSelected),
+                                         230, 57, 0));
         return;
     }
     rowSelected = row;

@@ -154,7 +154,8 @@ void SudokuInput::FillNumber(int number) {
             return;
         case MoveRefusal::ClueCell:
         case MoveRefusal::HintCell:
-            engine::Logger::Info(
+            if (displayLogger)
+                engine::Logger::Info(
                 StringUtility::ColorText(StringUtility::CreateStringWithParams(
                                              "Can't Place Number Because Cell Status : ",
                                              CellTypeName(record.GetCellType(rowSelected, colSelected))),

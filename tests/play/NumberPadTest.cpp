@@ -137,6 +137,7 @@ class NumberPadPress : public NumberPadTest, public testing::WithParamInterface<
 TEST_P(NumberPadPress, ReachesTheBoardOnlyWhenAllowed) {
     const Press& press = GetParam();
     pad->SelectCell(press.row, press.col);
+    pad->displayLogger = true;  // the refusal of a clue is a detail line
     LogCapture log;
     pad->FillNumber(press.digit);
     EXPECT_EQ(emitted.size(), press.reaches ? 1u : 0u) << press.name;
