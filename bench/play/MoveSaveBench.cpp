@@ -8,12 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "../BenchFolder.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "puzzle/SudokuLevelData.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* RESUME_KEY = "Normal_level_data_resume";
 
@@ -45,21 +44,8 @@ Move NextMove(int iteration) {
     return iteration % 2 == 0 ? Move::Note(0, 1, 1) : Move::Undo();
 }
 
-class BenchFolder {
-public:
-    BenchFolder() : path(fs::temp_directory_path() / ("sudoku-movebench-" + std::to_string(getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
-
 void BM_MoveAndItsSave(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("sudoku-movebench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     SudokuLevelData record = HalfPlayedRecord();
     int iteration = 0;

@@ -24,6 +24,14 @@ public:
         StartGame();
     }
     Bkg Color(int row, int col) { return Cell(row, col).GetCellColor()->CurrentColorType(); }
+    // Places `digit` where it is correct in row 0 (right of (0, 1)); gives its column, or -1.
+    int PlaceWrongDigitOfCellInItsRow(int digit) {
+        int column = -1;
+        for (int c = 2; c < 9; ++c)
+            if (Correct(0, c) == digit) column = c;
+        if (column >= 0) Place(0, column, digit);
+        return column;
+    }
     void Highlights(bool region, bool sameNumber) {
         SetSetting(ResourcesPathGame::ENABLED_REGION_HIGHLIGHT_SAVE_AND_LOAD_DATA, region);
         SetSetting(ResourcesPathGame::ENABLED_HIGHLIGHT_SAME_NUMBER_SAVE_AND_LOAD_DATA, sameNumber);
@@ -104,11 +112,8 @@ TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighligh
     Highlights(true, true);
     const int wrong = WrongDigit(0, 1);
     // The same wrong digit again in the row, and a correct one elsewhere.
-    int rowCol = -1;
-    for (int c = 2; c < 9; ++c)
-        if (Correct(0, c) == wrong) rowCol = c;
+    const int rowCol = PlaceWrongDigitOfCellInItsRow(wrong);
     ASSERT_GE(rowCol, 0);
-    Place(0, rowCol, wrong);  // correct there
     int far = -1;
     for (int r = 3; r < 9; ++r)
         if (Correct(r, 4) == wrong && r != 4) far = r;
@@ -124,11 +129,8 @@ TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighligh
 TEST_F(BoardSelectionTest, TheMarksOfAWrongDigitGoWhenTheDigitGoes) {
     Highlights(true, true);
     const int wrong = WrongDigit(0, 1);
-    int rowCol = -1;
-    for (int c = 2; c < 9; ++c)
-        if (Correct(0, c) == wrong) rowCol = c;
+    const int rowCol = PlaceWrongDigitOfCellInItsRow(wrong);
     ASSERT_GE(rowCol, 0);
-    Place(0, rowCol, wrong);
     const std::vector<std::function<void()>> takeAway{[this] { Output().OnEraserClicked(); },
                                                       [this] { Output().OnUndoClicked(); },
                                                       [this, wrong] { Place(0, 1, wrong); }};
