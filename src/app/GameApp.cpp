@@ -15,6 +15,7 @@
 #include "app/SharedDataAssembly.h"
 #include "app/StateProviders.h"
 #include "app/StatisticsAssembly.h"
+#include "app/StorageNoticeBanner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Logger.h"
@@ -195,6 +196,8 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    // Last, so that it draws over every screen and popup.
+    StorageNoticeBanner::Build(canvas->Object(), *store);
 }
 
 void GameApp::LogStart() const {
