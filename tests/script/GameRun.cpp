@@ -67,6 +67,13 @@ std::string GameRun::ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+GameOutput GameRun::PlayWhile(const std::string& script, const std::function<void(int pid)>& whileRunning) const {
+    const auto scriptFile = folder / ("script" + std::to_string(scriptsWritten++) + ".txt");
+    WriteFile(scriptFile, script);
+    return Launch({"--headless", "--data-dir", DataDir().string(), "--script", scriptFile.string()},
+                  whileRunning);
+}
+
 GameOutput GameRun::Play(const std::string& script, const std::vector<std::string>& extraArgs) const {
     const auto scriptFile = folder / ("script" + std::to_string(scriptsWritten++) + ".txt");
     WriteFile(scriptFile, script);
@@ -76,7 +83,8 @@ GameOutput GameRun::Play(const std::string& script, const std::vector<std::strin
     return Launch(args);
 }
 
-GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
+GameOutput GameRun::Launch(const std::vector<std::string>& args,
+                           const std::function<void(int pid)>& whileRunning) const {
     const auto outFile = folder / "stdout.txt";
     const auto errFile = folder / "stderr.txt";
     const auto binary = Binary().string();
@@ -96,6 +104,7 @@ GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
         ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }
+    if (child > 0 && whileRunning) whileRunning(child);
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child)
         output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

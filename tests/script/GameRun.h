@@ -3,6 +3,7 @@
 // own, and hands back what it printed. Script tests use it to drive the real
 // game the way a developer does from the shell.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ public:
     // added unless `extraArgs` asks for something else.
     GameOutput Play(const std::string& script, const std::vector<std::string>& extraArgs = {}) const;
     // The binary with exactly these arguments.
-    GameOutput Launch(const std::vector<std::string>& args) const;
+    GameOutput Launch(const std::vector<std::string>& args,
+                      const std::function<void(int pid)>& whileRunning = {}) const;
+    // Play, with `whileRunning` called with the game's process id once it runs.
+    GameOutput PlayWhile(const std::string& script, const std::function<void(int pid)>& whileRunning) const;
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataDir() const { return folder / "data"; }
