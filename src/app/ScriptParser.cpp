@@ -13,6 +13,9 @@ namespace {
 
 constexpr int BOARD_SIDE = 9;
 constexpr int MAX_FRAMES_STEP = 1000000;
+// A day of game time is millions of frames already; more is a slip of a digit.
+constexpr float MAX_WAIT_SECONDS = 86400.0f;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 struct StepSpec {
     ScriptStepKind kind;
@@ -123,6 +126,8 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
         case ScriptStepKind::Wait:
             if (!needs(1) || !ToFloat(args[0], step.seconds) || step.seconds < 0.0f)
                 return "expects a number of seconds, 0 or more";
+            if (step.seconds > MAX_WAIT_SECONDS)
+                return "at most 86400 seconds (a day of game time) in one step, got " + std::string(args[0]);
             return {};
         case ScriptStepKind::Frames: {
             int frames = 0;
@@ -183,6 +188,8 @@ std::optional<ScriptStep> ScriptParser::ParseLine(std::string_view line, int lin
 
 ScriptParser::Result ScriptParser::Parse(std::string_view text) {
     Result result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= text.size()) {

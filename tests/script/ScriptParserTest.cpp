@@ -65,6 +65,13 @@ TEST(ScriptParser, SkipsBlanksAndCommentsButCountsTheirLines) {
     EXPECT_EQ(result.steps[1].line, 6);
 }
 
+TEST(ScriptParser, ReadsAFileThatStartsWithAByteOrderMark) {
+    const auto result = ScriptParser::Parse("\xEF\xBB\xBFwait 86400\nstate\n");
+    ASSERT_FALSE(result.error) << result.error->message;
+    ASSERT_EQ(result.steps.size(), 2u);
+    EXPECT_FLOAT_EQ(result.steps[0].seconds, 86400.0f);
+}
+
 struct BadLine {
     const char* script;
     int line;
@@ -94,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"play Classic", 1, "unknown mode 'Classic'"}, BadLine{"play NONE", 1, "unknown mode 'NONE'"},
         BadLine{"play Normal -1", 1, "difficulty"}, BadLine{"play Normal 1 2", 1, "expects a mode"},
         BadLine{"wait", 1, "seconds"}, BadLine{"wait -1", 1, "seconds"}, BadLine{"wait nan", 1, "seconds"},
+        BadLine{"wait 1e9", 1, "at most 86400 seconds (a day of game time)"},
+        BadLine{"wait 86400.5", 1, "at most 86400 seconds"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
         BadLine{"quit\nquit please", 2, "takes no argument"}));
 
