@@ -12,6 +12,7 @@
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
+#include "app/ServicesAssembly.h"
 #include "app/SharedDataAssembly.h"
 #include "app/StateProviders.h"
 #include "app/StatisticsAssembly.h"
@@ -195,6 +196,7 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    ServicesAssembly::Build(*context);
 }
 
 void GameApp::LogStart() const {

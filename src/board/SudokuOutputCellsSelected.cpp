@@ -137,10 +137,14 @@ void SudokuOutputCellsSelected::OnFillNumberCorrect(const std::any& param) {
     if (!sudokuGameModeFactory || !currentLevelData) return;
     // Copied: a wave may start a new scan through a variant's hook.
     const auto areas = cellAroundData->cellsArea;
-    for (const auto& [kind, cells] : areas)
-        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(kind, cells,
-                                                                      currentLevelData->Current()))
-            PlayAreaWave(cells, *cell);
+    bool completedArea = false;
+    for (const auto& [kind, cells] : areas) {
+        if (!sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(kind, cells, currentLevelData->Current()))
+            continue;
+        PlayAreaWave(cells, *cell);
+        completedArea = true;
+    }
+    if (completedArea) onAreaCompletedExtended.Invoke();
 }
 
 void SudokuOutputCellsSelected::PlayAreaWave(const std::vector<ICell*>& cells, ICell* cell) {
