@@ -50,10 +50,28 @@ void BindGameCount(NormalGameMode& classic, ReviewApp& reviewApp, SoundManager& 
     classic.onLoseGameExtended.Bind([&reviewApp] { reviewApp.OnCountPlayedGame(); });
 }
 
+bool IsResultPopup(const std::string& name) {
+    return name == ConstValue::POPUP_WIN || name == ConstValue::POPUP_GAME_OVER;
+}
+
+// The question waits for the game's result and opens above it, so the
+// player sees how the game ended first and answers with the result in view.
 void BindRateUs(const NavigationRefs& nav, ReviewApp& reviewApp) {
     const DecisionPopupBuilder::Decision popup = RateUsPopupBuilder::Build(nav);
     UIPopupContainer* popups = nav.popups;
-    reviewApp.onCountPlayedGameExtended.Bind([popups] { popups->OnShowPopup(ConstValue::POPUP_RATE_US); });
+    auto due = std::make_shared<bool>(false);
+    reviewApp.onCountPlayedGameExtended.Bind([popups, due] {
+        *due = true;
+        if (IsResultPopup(popups->LastPopupName())) popups->OnShowPopup(ConstValue::POPUP_RATE_US);
+    });
+    popups->onOpenPopup.Bind([popups, due] {
+        if (!*due) return;
+        if (popups->LastPopupName() == ConstValue::POPUP_RATE_US) {
+            *due = false;
+            return;
+        }
+        if (IsResultPopup(popups->LastPopupName())) popups->OnShowPopup(ConstValue::POPUP_RATE_US);
+    });
     popup.primary->onClick.Bind([popups, &reviewApp] {
         popups->Hide(ConstValue::POPUP_RATE_US);
         reviewApp.OnRateUsClicked();
