@@ -187,7 +187,7 @@ def emotion_troll():
         value = math.sin(phase) + 0.3 * math.sin(2 * phase)
         tail = min(1.0, (count - i) / (0.01 * RATE))
         out.append(value * min(1.0, t / 0.01) * tail * (0.6 + 0.4 * math.cos(2 * math.pi * 2 * t) ** 2))
-    return normalise(low_pass(out, 2500))
+    return normalise(low_pass(out, 2500), 0.4)
 
 
 # The sound name the game asks for -> (file stem, maker).
