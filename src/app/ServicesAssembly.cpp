@@ -11,7 +11,7 @@
 #include "engine/platform/AudioService.h"
 #include "engine/platform/IBackend.h"
 #include "engine/ui/Button.h"
-#include "play/NormalGameMode.h"
+#include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
 #include "services/RateUsPopupBuilder.h"
 #include "services/ReviewApp.h"
@@ -41,13 +41,13 @@ void BindBoardSounds(GameScreenView& view, SoundManager& sounds, VibrationDevice
     view.board->Selection().onAreaCompletedExtended.Bind([&sounds] { sounds.PlayOneShot(SOUND_COMPLETE); });
 }
 
-// Every finished game counts, won or lost; the tenth opens the popup.
-void BindGameCount(NormalGameMode& classic, ReviewApp& reviewApp, SoundManager& sounds) {
-    classic.onWinGameExtended.Bind([&reviewApp, &sounds] {
+// Every finished game of every mode counts, won or lost; the tenth opens the popup.
+void BindGameCount(GameModeFactory& modes, ReviewApp& reviewApp, SoundManager& sounds) {
+    modes.onGameWon.Bind([&reviewApp, &sounds] {
         sounds.PlayOneShot(SOUND_WIN);
         reviewApp.OnCountPlayedGame();
     });
-    classic.onLoseGameExtended.Bind([&reviewApp] { reviewApp.OnCountPlayedGame(); });
+    modes.onGameLost.Bind([&reviewApp] { reviewApp.OnCountPlayedGame(); });
 }
 
 bool IsResultPopup(const std::string& name) {
@@ -97,8 +97,8 @@ void ServicesAssembly::Build(GameContext& context) {
         BindBoardSounds(*view, *made->sounds, *made->vibration);
     else
         engine::Logger::Error("[ServicesAssembly] No game screen: moves play no sound");
-    if (NormalGameMode* classic = context.play ? context.play->classicMode : nullptr)
-        BindGameCount(*classic, *made->reviewApp, *made->sounds);
+    if (GameModeFactory* modes = context.play ? context.play->gameModeFactory : nullptr)
+        BindGameCount(*modes, *made->reviewApp, *made->sounds);
     FrontEnd* front = context.frontEnd ? context.frontEnd : context.scene.FindComponent<FrontEnd>(true);
     if (front && front->nav.popups && front->nav.popupsRoot)
         BindRateUs(front->nav, *made->reviewApp);

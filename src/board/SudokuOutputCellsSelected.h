@@ -32,8 +32,8 @@ public:
     // variant's area), however many it completed: the completion sound.
     SceneEventData onAreaCompletedExtended;
     int gridSize = 0;
-    int rows = 0;
-    int cols = 0;
+    int boxHeight = 0;
+    int boxWidth = 0;
     int rowSelected = -1;
     int colSelected = -1;
     GridCells gridCells;
