@@ -8,6 +8,7 @@
 
 #include "app/BoardAssembly.h"
 #include "app/CommandLine.h"
+#include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
@@ -196,6 +197,7 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    FirstNumberAssembly::Build(*context);
     ServicesAssembly::Build(*context);
 }
 

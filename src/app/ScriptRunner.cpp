@@ -157,7 +157,7 @@ std::string ScriptRunner::HoldDigit(const ScriptStep& step, ScriptHost& host) {
     engine::Vec2 centre;
     if (auto problem = FingerPoint(object, what, host, centre); !problem.empty()) return problem;
     // Never shorter than a tap: a hold of 0 seconds is a press of one frame.
-    return PressPoint(centre, std::max(1, FramesFor(step.seconds, host.FrameSeconds())), host);
+    return PressPoint(centre, std::max(1, FramesFor(step.seconds, host.FrameSeconds())), host, step.text);
 }
 
 std::string ScriptRunner::TapPoint(float x, float y, ScriptHost& host) {
@@ -166,9 +166,12 @@ std::string ScriptRunner::TapPoint(float x, float y, ScriptHost& host) {
     return PressPoint({x, y}, 1, host);
 }
 
-std::string ScriptRunner::PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host) {
+std::string ScriptRunner::PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host,
+                                     const std::string& screenshotBeforeLift) {
     host.PointerDown(point);
     if (auto problem = RunFrames(framesDown, host); !problem.empty()) return problem;
+    if (!screenshotBeforeLift.empty() && !host.Screenshot(screenshotBeforeLift))
+        return "could not write the screenshot '" + screenshotBeforeLift + "'";
     host.PointerUp(point);
     return RunFrames(1, host);
 }

@@ -40,8 +40,10 @@ private:
     std::string FingerPoint(engine::SceneObject* object, const std::string& what, ScriptHost& host,
                             engine::Vec2& centre);
     std::string TapPoint(float x, float y, ScriptHost& host);
-    // The finger stays down for that many frames before it lifts.
-    std::string PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host);
+    // The finger stays down for that many frames before it lifts; with a
+    // file, the last frame under the finger is written there first.
+    std::string PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host,
+                           const std::string& screenshotBeforeLift = {});
     std::string HoldDigit(const ScriptStep& step, ScriptHost& host);
     static engine::SceneObject* DigitKey(int digit, ScriptHost& host);
     std::string RunFrames(int frames, ScriptHost& host);

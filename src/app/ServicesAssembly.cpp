@@ -83,13 +83,14 @@ void BindRateUs(const NavigationRefs& nav, ReviewApp& reviewApp) {
 
 void ServicesAssembly::Build(GameContext& context) {
     engine::IBackend& backend = context.backend;
-    const DevicePlatform platform{backend.Audio(), backend.Vibration(), backend.StoreReview(), backend.Browser()};
-    auto made = std::make_shared<ServicesObjects>(ServicesSceneBuilder::Build(context.scene.Root(), platform));
+    const DevicePlatform platform{backend.Audio(), backend.Vibration(), backend.StoreReview(),
+                                  backend.Browser()};
+    auto made =
+        std::make_shared<ServicesObjects>(ServicesSceneBuilder::Build(context.scene.Root(), platform));
     // The engine's buttons click through the sound player, so the sound
     // setting silences them too.
     engine::AudioService::Set(made->sounds);
 
-    context.state.Provide(LOCKED_DIGIT, [] { return nullptr; });
     context.state.Provide(SOUNDS, [made] { return ServicesSceneBuilder::TakeSounds(*made); });
     context.state.Provide(VIBRATIONS, [made] { return ServicesSceneBuilder::TakeVibrations(*made); });
 

@@ -6,6 +6,7 @@
 void AttPermissionRequest::Start() {
     Timer::Schedule(this, delayedStartGame, [] {
         engine::Logger::Info(
-            "[AttPermissionRequest] Tracking status not checked: this platform has no tracking-consent prompt.");
+            "[AttPermissionRequest] Tracking status not checked: this platform has no tracking-consent "
+            "prompt.");
     });
 }

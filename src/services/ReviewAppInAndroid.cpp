@@ -48,6 +48,7 @@ void ReviewAppInAndroid::OpenStorePage(const std::string& why) {
         engine::Logger::Error("[ReviewApp] The review flow failed (", why, ") and no store page is set.");
         return;
     }
-    engine::Logger::Info("[ReviewApp] The review flow failed (", why, "); opening the store page ", linkRateUs);
+    engine::Logger::Info("[ReviewApp] The review flow failed (", why, "); opening the store page ",
+                         linkRateUs);
     browser->OpenUrl(linkRateUs);
 }

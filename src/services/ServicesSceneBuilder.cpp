@@ -24,7 +24,8 @@ void LoadSoundList(SoundManager& sounds) {
 }
 
 std::string StorePage() {
-    auto* link = SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ServicesSceneBuilder::LINK_RATE_US);
+    auto* link =
+        SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ServicesSceneBuilder::LINK_RATE_US);
     return link ? link->GetValue() : std::string();
 }
 

@@ -21,9 +21,8 @@ void SoundManager::OnDestroy() {
 void SoundManager::Awake() {
     SingletonComponent<SoundManager>::Awake();
     if (!enabledSound)
-        enabledSound =
-            SearchDataFromResourcesFolder::Get<ISaveAndLoadData<bool>>(
-                ResourcesPathGame::ENABLED_SOUND_SAVE_AND_LOAD_DATA);
+        enabledSound = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<bool>>(
+            ResourcesPathGame::ENABLED_SOUND_SAVE_AND_LOAD_DATA);
     if (!soundSource) engine::Logger::Error("[SoundManager] No audio source: the game stays silent.");
 }
 
@@ -45,7 +44,8 @@ void SoundManager::PlayOneShot(const std::string& name) {
     const SoundClipInfor* sound = Find(name);
     if (!sound) return;
     FollowSetting();
-    if (displayLogger) engine::Logger::Info(StringUtility::ColorText("Sound name : " + name, LogColors::CYAN));
+    if (displayLogger)
+        engine::Logger::Info(StringUtility::ColorText("Sound name : " + name, LogColors::CYAN));
     if (isMuteSound || !soundSource) return;
     soundSource->PlayClip(sound->audioClip);
     played.push_back(name);

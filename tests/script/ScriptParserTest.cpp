@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"cell 0 8", ScriptStepKind::Cell, "", {0, 8}},
         GoodLine{"digit 9", ScriptStepKind::Digit, "", {9}},
         GoodLine{"hold 4 0.8", ScriptStepKind::Hold, "", {4}},
+        GoodLine{"hold 4 0.8 shots/held.png", ScriptStepKind::Hold, "shots/held.png", {4}},
         GoodLine{"play Normal", ScriptStepKind::Play, "Normal", {0}},
         GoodLine{"play Daily 3", ScriptStepKind::Play, "Daily", {3}},
         GoodLine{"frames 0", ScriptStepKind::Frames, "", {0}},

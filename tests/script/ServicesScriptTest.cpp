@@ -65,19 +65,20 @@ TEST(ServicesScript, SoundAndVibrationFollowTheirSettingsOnePerEvent) {
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameRun run;
-        const auto started = run.Play(std::string("wait 1\ntap menu/settings_button\nwait 0.5\n") + c.toggles +
-                                      "back\nwait 0.5\nplay Normal 0\nwait 1\nstate\nquit\n");
+        const auto started = run.Play(std::string("wait 1\ntap menu/settings_button\nwait 0.5\n") +
+                                      c.toggles + "back\nwait 0.5\nplay Normal 0\nwait 1\nstate\nquit\n");
         ASSERT_EQ(started.exitCode, 0) << started.err;
         const PlayedLevel level(started.LastState()["level"]);
         const auto [row, col] = CellCompletingNothing(level);
         const auto open = level.OpenCells();
-        const auto [wrongRow, wrongCol] = open.front() == std::make_pair(row, col) ? open.back() : open.front();
+        const auto [wrongRow, wrongCol] =
+            open.front() == std::make_pair(row, col) ? open.back() : open.front();
 
         // After a restart: the settings were kept, the game waits behind Continue.
-        const auto played = run.Play("wait 1\ntap menu/continue_button\nwait 1\nstate\n" + CellStep(row, col) +
-                                     DigitStep(level.Solution(row, col)) + "state\n" +
-                                     CellStep(wrongRow, wrongCol) + DigitStep(level.WrongDigit(wrongRow, wrongCol)) +
-                                     "state\nquit\n");
+        const auto played =
+            run.Play("wait 1\ntap menu/continue_button\nwait 1\nstate\n" + CellStep(row, col) +
+                     DigitStep(level.Solution(row, col)) + "state\n" + CellStep(wrongRow, wrongCol) +
+                     DigitStep(level.WrongDigit(wrongRow, wrongCol)) + "state\nquit\n");
         ASSERT_EQ(played.exitCode, 0) << played.err;
         ASSERT_EQ(played.states.size(), 3u) << played.out;
         EXPECT_EQ(played.states[0]["sounds"], c.sound ? Json::array({"Button"}) : Json::array())
@@ -140,9 +141,9 @@ TEST(ServicesScriptSlow, TheTenthGameOfARunAsksForARatingAndRateUsOpensTheStoreP
     const std::vector<Json> firstNine(afterLevels.begin(), afterLevels.end() - 1);
     std::string tenth = LoseGameSteps(PlayedLevel(afterLevels.back()));
     tenth.erase(tenth.find("tap popups/gameover"));
-    const auto second = run.Play(LoseGames(firstNine) + tenth +
-                                     "tap popups/rateus/card/primary_button\nwait 0.5\nstate\nquit\n",
-                                 REPEATABLE);
+    const auto second = run.Play(
+        LoseGames(firstNine) + tenth + "tap popups/rateus/card/primary_button\nwait 0.5\nstate\nquit\n",
+        REPEATABLE);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     ASSERT_EQ(second.states.size(), 11u) << second.out;
     for (int game = 0; game < 10; ++game) {
@@ -154,9 +155,10 @@ TEST(ServicesScriptSlow, TheTenthGameOfARunAsksForARatingAndRateUsOpensTheStoreP
     EXPECT_EQ(second.states[10]["popups"], Json::array({"gameover"}));
 
     const std::string log = GameRun::ReadFile(run.DataDir() / "game.log");
-    EXPECT_NE(log.find("The review flow failed (this platform has no in-app review service); opening the store "
-                       "page https://"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("The review flow failed (this platform has no in-app review service); opening the store "
+                 "page https://"),
+        std::string::npos)
         << log;
     EXPECT_NE(log.find("[Browser] Open https://"), std::string::npos) << "the browser call is the test's own";
 }

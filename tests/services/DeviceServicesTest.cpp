@@ -224,11 +224,21 @@ struct ReviewCase {
 TEST_F(DeviceServices, TheReviewFlowOpensTheStorePageOnlyWhenTheStoreSheetFails) {
     const std::string page = "https://store.example/app";
     const ReviewCase cases[] = {
-        {"the sheet shows", engine::StoreReviewResult{true, ""}, engine::StoreReviewResult{true, ""},
-         {"request", "launch"}, false},
-        {"no review service", engine::StoreReviewResult{false, "no service"}, std::nullopt, {"request"}, true},
-        {"the launch fails", engine::StoreReviewResult{true, ""}, engine::StoreReviewResult{false, "closed"},
-         {"request", "launch"}, true},
+        {"the sheet shows",
+         engine::StoreReviewResult{true, ""},
+         engine::StoreReviewResult{true, ""},
+         {"request", "launch"},
+         false},
+        {"no review service",
+         engine::StoreReviewResult{false, "no service"},
+         std::nullopt,
+         {"request"},
+         true},
+        {"the launch fails",
+         engine::StoreReviewResult{true, ""},
+         engine::StoreReviewResult{false, "closed"},
+         {"request", "launch"},
+         true},
     };
     for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +257,8 @@ TEST_F(DeviceServices, TheReviewFlowOpensTheStorePageOnlyWhenTheStoreSheetFails)
         review.OnReviewApp();
         for (int frame = 0; frame < 3; ++frame) loop.Frame(1.0f / 60.0f);
         EXPECT_EQ(shop.calls, c.calls);
-        EXPECT_EQ(browser.Opened(), c.opensStorePage ? std::vector<std::string>{page} : std::vector<std::string>{});
+        EXPECT_EQ(browser.Opened(),
+                  c.opensStorePage ? std::vector<std::string>{page} : std::vector<std::string>{});
         object.Destroy();
         loop.Frame(1.0f / 60.0f);
     }
