@@ -59,22 +59,31 @@ Cell AClue(const PlayedLevel& level) {
 
 // A classic game with the first-number setting as asked, left behind
 // Continue; its board as the first run saw it.
-Json StartGame(const GameRun& run, bool firstNumberOn) {
-    const auto started = run.Play(std::string("wait 1\ntap menu/settings_button\nwait 0.5\n") +
-                                  (firstNumberOn ? "tap popups/settings/card/first_number_toggle\n" : "") +
-                                  "back\nwait 0.5\nplay Normal 0\nwait 1\nstate\nquit\n");
-    EXPECT_EQ(started.exitCode, 0) << started.err;
-    return started.states.empty() ? Json() : started.LastState()["level"];
-}
+class FirstNumberScript : public testing::Test {
+protected:
+    PlayedLevel StartGame(bool firstNumberOn) {
+        const auto started =
+            run.Play(std::string("wait 1\ntap menu/settings_button\nwait 0.5\n") +
+                     (firstNumberOn ? "tap popups/settings/card/first_number_toggle\n" : "") +
+                     "back\nwait 0.5\nplay Normal 0\nwait 1\nstate\nquit\n");
+        EXPECT_EQ(started.exitCode, 0) << started.err;
+        return PlayedLevel(started.states.empty() ? Json() : started.LastState()["level"]);
+    }
+    // A digit with at least two open cells; its key is shown.
+    int LockableDigit(const PlayedLevel& level) {
+        const int digit = DigitWithCells(level, 2);
+        EXPECT_NE(digit, 0) << "a level where every digit has one open cell at most";
+        return digit;
+    }
+
+    GameRun run;
+};
 
 constexpr const char* CONTINUE = "wait 1\ntap menu/continue_button\nwait 1\n";
 
-TEST(FirstNumberScript, ALockedDigitFillsEveryTappedCellCountsAWrongOneAndGoesWithItsLastCell) {
-    GameRun run;
-    const Json started = StartGame(run, true);
-    ASSERT_TRUE(started.is_object());
-    const PlayedLevel level(started);
-    const int digit = DigitWithCells(level, 2);
+TEST_F(FirstNumberScript, ALockedDigitFillsEveryTappedCellCountsAWrongOneAndGoesWithItsLastCell) {
+    const PlayedLevel level = StartGame(true);
+    const int digit = LockableDigit(level);
     ASSERT_NE(digit, 0);
     const auto cells = CellsOf(level, digit);
     const Cell wrong = CellNotOf(level, digit);
@@ -110,15 +119,14 @@ TEST(FirstNumberScript, ALockedDigitFillsEveryTappedCellCountsAWrongOneAndGoesWi
     EXPECT_EQ(done["lockedDigit"], nullptr) << "the digit's last cell took the lock with it";
 }
 
-TEST(FirstNumberScript, TheLockMovesWithAnotherKeyGoesWithTheSameKeyAndAnUndoPlacesNothing) {
-    GameRun run;
-    const Json started = StartGame(run, true);
-    ASSERT_TRUE(started.is_object());
-    const PlayedLevel level(started);
-    const int digit = DigitWithCells(level, 2);
+TEST_F(FirstNumberScript, TheLockMovesWithAnotherKeyGoesWithTheSameKeyAndAnUndoPlacesNothing) {
+    const PlayedLevel level = StartGame(true);
+    const int digit = LockableDigit(level);
     ASSERT_NE(digit, 0);
     const Cell cell = CellsOf(level, digit).front();
-    const int other = digit % 9 + 1;
+    // Another digit whose key is still on the pad.
+    const Cell elsewhere = CellNotOf(level, digit);
+    const int other = level.Solution(elsewhere.first, elsewhere.second);
 
     // A note: a right number cannot be undone, a note can.
     const auto played =
@@ -146,11 +154,8 @@ TEST(FirstNumberScript, TheLockMovesWithAnotherKeyGoesWithTheSameKeyAndAnUndoPla
     EXPECT_EQ(played.states[3]["lockedDigit"], nullptr) << "the locked key again unlocks it";
 }
 
-TEST(FirstNumberScript, WithTheSettingOffAHoldIsAPlainPress) {
-    GameRun run;
-    const Json started = StartGame(run, false);
-    ASSERT_TRUE(started.is_object());
-    const PlayedLevel level(started);
+TEST_F(FirstNumberScript, WithTheSettingOffAHoldIsAPlainPress) {
+    const PlayedLevel level = StartGame(false);
     const int digit = DigitWithCells(level, 1);
     const auto cells = CellsOf(level, digit);
     ASSERT_FALSE(cells.empty());
