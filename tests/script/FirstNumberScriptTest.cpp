@@ -168,4 +168,22 @@ TEST_F(FirstNumberScript, WithTheSettingOffAHoldIsAPlainPress) {
     EXPECT_EQ(PlayedLevel(state["level"]).Placed(cells[0].first, cells[0].second), digit);
 }
 
+TEST_F(FirstNumberScript, ANewGameAndTheSettingGoingOffEndTheLock) {
+    const PlayedLevel level = StartGame(true);
+    const int digit = LockableDigit(level);
+    ASSERT_NE(digit, 0);
+    const auto played =
+        run.Play(std::string(CONTINUE) + HoldStep(digit) + "state\nplay Normal 0\nwait 1\nstate\n" +
+                 HoldStep(digit) + "state\ntap game/top_bar/settings_button\nwait 0.5\n" +
+                 "tap popups/settings/card/first_number_toggle\nback\nwait 0.5\nstate\n" + HoldStep(digit) +
+                 "state\nquit\n");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.states.size(), 5u) << played.out;
+    EXPECT_EQ(played.states[0]["lockedDigit"], digit);
+    EXPECT_EQ(played.states[1]["lockedDigit"], nullptr) << "a new game starts unlocked";
+    EXPECT_EQ(played.states[2]["lockedDigit"], digit);
+    EXPECT_EQ(played.states[3]["lockedDigit"], nullptr) << "switched off, the lock goes with the setting";
+    EXPECT_EQ(played.states[4]["lockedDigit"], nullptr) << "and a hold locks nothing any more";
+}
+
 }  // namespace
