@@ -54,13 +54,14 @@ TEST_F(LevelToolTest, LevelLineRoundTripsAndNamesTheLineOfBadItems) {
     EXPECT_EQ(p.itemZero, 5);
     EXPECT_EQ(LevelFormat::ToLevelLine(p.itemZero, 3, 3, p.solution, p.clues), line);
 
+    const std::string lastCut = line.substr(0, line.rfind(','));
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"x,3,3", "item 0 is not an integer"},
         {"1,3", "at least 3 items"},
         {"1,3,0", "box shape"},
         {"1,3,3,t1,2", "needs 84 items, found 5"},
-        {line.substr(0, line.rfind(',')) + ",10", "item 83 (row 8, column 8) is not a value 0 to 9"},
-        {line.substr(0, line.rfind(',')) + ",tt1", "item 83"},
+        {lastCut + ",10", "item 83 (row 8, column 8) is not a raw value 0 to 8"},
+        {lastCut + ",tt1", "item 83 (row 8, column 8) has a bad clue marker"},
     };
     for (const auto& [text, message] : bad) {
         try {

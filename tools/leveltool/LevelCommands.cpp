@@ -11,6 +11,7 @@
 
 #include "generator/Difficulty.h"
 #include "generator/GraderStrategy.h"
+#include "generator/LevelLine.h"
 #include "generator/SudokuCreatorAction.h"
 #include "leveltool/LevelFormat.h"
 #include "leveltool/ProgressBar.h"
@@ -21,6 +22,7 @@ namespace LevelTool {
 
 using SudokuBoardCreator::Difficulty;
 using SudokuBoardCreator::GraderStrategy;
+using SudokuBoardCreator::LevelLine;
 using SudokuBoardCreator::SudokuCreatorAction;
 using Flags = std::array<bool, GraderStrategy::COUNT>;
 
@@ -89,9 +91,13 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
     if (!o.reject.empty()) rejected = {};
     if (!ParseStrategies(o.require, required, err) || !ParseStrategies(o.reject, rejected, err)) return 2;
     if (o.clues) clues = *o.clues;
-    if (o.count < 1 || o.boxRows < 1 || o.boxCols < 1 || o.boxRows * o.boxCols > LevelFormat::MAX_SIDE) {
-        err << "error: need a count of at least 1 and a box shape with a side of 1 to "
-            << LevelFormat::MAX_SIDE << "\n";
+    if (o.count < 1) {
+        err << "error: --count must be at least 1\n";
+        return 2;
+    }
+    if (!LevelLine::ValidBoxShape(o.boxRows, o.boxCols)) {
+        err << "error: --box " << o.boxRows << "x" << o.boxCols << ": need " << LevelLine::DescribeShapeLimits()
+            << "\n";
         return 2;
     }
     if (!o.outDir.empty()) {

@@ -13,8 +13,6 @@ namespace LevelTool {
 // ("0" or "." for an empty cell).
 class LevelFormat {
 public:
-    static constexpr int MAX_SIDE = 32;
-
     // Throws InputError naming `source`.
     static LevelPuzzle ParseLevelLine(std::string_view text, const std::string& source);
     static LevelPuzzle ParseGridLine(std::string_view text, const std::string& source);
