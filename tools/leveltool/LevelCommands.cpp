@@ -11,6 +11,7 @@
 
 #include "generator/Difficulty.h"
 #include "generator/GraderStrategy.h"
+#include "generator/LadderRater.h"
 #include "generator/LevelLine.h"
 #include "generator/SudokuCreatorAction.h"
 #include "leveltool/LevelFormat.h"
@@ -22,6 +23,8 @@ namespace LevelTool {
 
 using SudokuBoardCreator::Difficulty;
 using SudokuBoardCreator::GraderStrategy;
+using SudokuBoardCreator::LadderRater;
+using SudokuBoardCreator::LadderTechnique;
 using SudokuBoardCreator::LevelLine;
 using SudokuBoardCreator::SudokuCreatorAction;
 using Flags = std::array<bool, GraderStrategy::COUNT>;
@@ -67,6 +70,19 @@ std::string SummaryText(const SudokuCreatorAction::GradeSummary& s) {
     return out;
 }
 
+// The ladder's verdict: the rung as the difficulty it fits, the hardest technique, the
+// steps and the uses of each technique that was used.
+std::string LadderText(const LadderRater::Rating& r) {
+    std::string out =
+        "fits=" + std::to_string(r.tier) + " (" + std::string(Difficulty::Get(r.tier).name) +
+        ") hardest=" + (r.hardest < 0 ? std::string("-") : std::string(LadderTechnique::Name(r.hardest))) +
+        " ladder-steps=" + std::to_string(r.steps);
+    for (int t = 0; t < LadderTechnique::COUNT; ++t)
+        if (r.uses[t] > 0)
+            out += " " + std::string(LadderTechnique::Name(t)) + "=" + std::to_string(r.uses[t]);
+    return out;
+}
+
 // Bad input goes to standard error as it is found and is counted, so one run
 // lists every problem and still ends with a failing exit code.
 std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& count) {
@@ -81,14 +97,10 @@ std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& co
 int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::ostream& err) {
     Flags required{}, rejected{};
     int clues = 0;  // no preset, no --clues: thin as far as uniqueness allows
-    if (o.difficulty) {
-        const Difficulty& d = Difficulty::Get(*o.difficulty);
-        required = d.required;
-        rejected = d.rejected;
-        clues = d.desiredNumClues;
-    }
-    if (!o.require.empty()) required = {};
-    if (!o.reject.empty()) rejected = {};
+    // A difficulty is a rung of the ladder; strategy lists ask the grader instead.
+    const bool byFlags = !o.require.empty() || !o.reject.empty();
+    const int ladderTier = o.difficulty && !byFlags ? *o.difficulty : -1;
+    if (o.difficulty) clues = Difficulty::Get(*o.difficulty).desiredNumClues;
     if (!ParseStrategies(o.require, required, err) || !ParseStrategies(o.reject, rejected, err)) return 2;
     if (o.clues) clues = *o.clues;
     if (o.count < 1) {
@@ -96,8 +108,8 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
         return 2;
     }
     if (!LevelLine::ValidBoxShape(o.boxRows, o.boxCols)) {
-        err << "error: --box " << o.boxRows << "x" << o.boxCols << ": need " << LevelLine::DescribeShapeLimits()
-            << "\n";
+        err << "error: --box " << o.boxRows << "x" << o.boxCols << ": need "
+            << LevelLine::DescribeShapeLimits() << "\n";
         return 2;
     }
     if (!o.outDir.empty()) {
@@ -134,6 +146,7 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
             job.ForceNumClues = o.force;
             job.RequiredStrategies.assign(required.begin(), required.end());
             job.RejectedStrategies.assign(rejected.begin(), rejected.end());
+            job.LadderTier = ladderTier;
             job.Seed = static_cast<int>(base + i);
             job.RestartTimeout = o.restartTimeout;
             if (o.verbose)
@@ -218,13 +231,9 @@ int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in
             continue;
         }
         const auto all = solver.Grade(puzzle, result.solution, {}, {});
-        std::string fits;
-        for (const auto& d : Difficulty::All()) {
-            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted) continue;
-            fits += (fits.empty() ? "" : ",") + std::to_string(d.index);
-        }
-        out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << SummaryText(all.summary)
-            << " fits=" << (fits.empty() ? "-" : fits) << "\n";
+        const auto rating = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues);
+        out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << LadderText(rating) << " "
+            << SummaryText(all.summary) << "\n";
     }
     return errors == 0 ? 0 : 1;
 }
@@ -251,9 +260,10 @@ int LevelCommands::Check(const std::vector<std::string>& paths, const CheckOptio
         }
         if (options.difficulty) {
             const Difficulty& d = Difficulty::Get(*options.difficulty);
-            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted)
-                onError(puzzle.source + ": does not meet the strategy rules of difficulty " +
-                        std::to_string(d.index));
+            const int tier = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues).tier;
+            if (tier != d.index)
+                onError(puzzle.source + ": rates as " + std::string(Difficulty::Get(tier).name) + ", not " +
+                        std::string(d.name));
         }
     }
     out << "checked " << puzzles.size() << " level files, " << errors << " errors\n";
