@@ -1,5 +1,6 @@
 #include "generator/SudokuCreatorAction.h"
 
+#include "generator/CandidateSearch.h"
 #include "generator/GraderStrategy.h"
 #include "generator/StrategySolver.h"
 #include "generator/UniquenessSolver.h"
@@ -84,7 +85,14 @@ void SudokuCreatorAction::DoWork() {
             Init();
             PlaceInitialNumbers();
             stopwatch = std::chrono::steady_clock::now();
-            if (SolveBoard(true, false) != SolveBoardResult::Success) continue;
+            if (SolveBoard(true, false) != SolveBoardResult::Success) {
+                if (MaxFillTimeouts > 0 && ++fillTimeouts >= MaxFillTimeouts && !StopRequested()) {
+                    Error = "the grid filling ran out of its restart timeout " +
+                            std::to_string(fillTimeouts) + " times: a board this wide needs a longer one";
+                    break;
+                }
+                continue;
+            }
             board->ClearUndo();
             board->SetSolvedState();
             for (int order = 0; order < ORDERS_PER_GRID && !accepted && !StopRequested(); ++order) {
@@ -190,13 +198,16 @@ bool SudokuCreatorAction::UniqueWithout(int index) {
     Board& b = *board;
     const int number = b.CellAt(index).number;
     if (!FastBoard()) {
-        // The candidate board's search can take minutes on a wide board; each one gets the
-        // restart timeout, and a search that runs out keeps its clue.
-        b.SetNumberAt(index, -1);
-        stopwatch = std::chrono::steady_clock::now();
-        const bool unique = SolveBoard(RestartTimeout > 0.0f, true) == SolveBoardResult::Success;
-        b.SetNumberAt(index, number);
-        return unique;
+        // The candidate board's search, with naked singles alone, takes hours on a wide
+        // board; the search with hidden singles too gets the restart timeout, and one that
+        // runs out keeps its clue.
+        const auto deadline = RestartTimeout > 0.0f
+                                  ? CandidateSearch::Clock::now() +
+                                        std::chrono::duration_cast<CandidateSearch::Clock::duration>(
+                                            std::chrono::duration<double>(RestartTimeout))
+                                  : CandidateSearch::Clock::time_point::max();
+        return CandidateSearch::OtherNumberPossible(b.boxRows, b.boxCols, BoardNumbers(index), index, number,
+                                                    deadline) == CandidateSearch::Answer::None;
     }
     // The other clues force the number back at once.
     if (ForcedAgain(index, 0)) return true;
@@ -532,10 +543,14 @@ bool SudokuCreatorAction::Grade() {
             break;
     }
 
+    // A required strategy counts where it was used before the first random placement:
+    // after one, the steps depend on the cell drawn, and a grading of the same puzzle
+    // with another draw would not find the strategy used.
+    if (!summary.guessed) summary.totalsBeforeGuess = summary.totals;
     const Mask considered = required & ~rejected;
     bool used = considered == 0;
     for (int s = 0; s < STRATEGY_COUNT && !used; ++s)
-        if ((considered & Bit(s)) && summary.totals[s] > 0) used = true;
+        if ((considered & Bit(s)) && summary.totalsBeforeGuess[s] > 0) used = true;
     if (!used) {
         if (printVerboseLogs) Log("Rejecting because a required strategy was not used");
         return false;
@@ -604,6 +619,9 @@ SudokuCreatorAction::WalkEnd SudokuCreatorAction::Walk(Mask rejected) {
         if (rejected == 0) {
             PlaceRandomNumber();
             ++summary.totals[9];
+            // The first placement itself counts: it is made at the same point every time.
+            if (!summary.guessed) summary.totalsBeforeGuess = summary.totals;
+            summary.guessed = true;
             continue;
         }
         return WalkEnd::Stuck;

@@ -28,6 +28,10 @@ public:
         int totalSteps = 0;
         int totalNakedSingles = 0;
         std::array<int, STRATEGY_COUNT> totals{};
+        // The totals just after the first random placement (the totals when none was made):
+        // up to there every grading of the same clues goes the same way.
+        std::array<int, STRATEGY_COUNT> totalsBeforeGuess{};
+        bool guessed = false;
     };
 
     // Settings, set before the job starts.
@@ -43,8 +47,10 @@ public:
     // by the difficulty ladder instead, a puzzle of exactly that rung (LadderRater); the
     // flags then only shape the grader's summary.
     int LadderTier = -1;
-    // Filled grids after which the job gives up with an Error; 0: no limit.
+    // Filled grids, and fillings that ran out of RestartTimeout, after which the job gives
+    // up with an Error; 0: no limit.
     int MaxAttempts = 0;
+    int MaxFillTimeouts = 0;
     // Proves 9 x 9 puzzles unique with the bitboard solver instead of the candidate
     // board's search; both give the same answer, the bitboards much sooner.
     bool UseFastUniquenessTest = true;
@@ -188,6 +194,7 @@ private:
     // How much work the strategies after the singles did on the last puzzle judged.
     int judgedEffort = 0;
     int attempts = 0;
+    int fillTimeouts = 0;
     LadderRater::Rating ladderRating;
     std::string step = "starting";
 };

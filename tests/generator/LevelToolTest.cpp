@@ -78,13 +78,16 @@ TEST_F(LevelToolTest, LevelLineRoundTripsAndNamesTheLineOfBadItems) {
 
 TEST_F(LevelToolTest, SolveAnswersEachLineAndReportsBadLinesByFileAndLine) {
     const LevelPuzzle p = LevelFormat::ParseLevelLine(MakeLevelLine(dir / "made", 6), "x");
-    std::string unique = LevelFormat::ToGridLine(p.clues, 9);
+    std::string unique = LevelFormat::ToGridLine(p.clues);
     std::string open = std::string(81, '0');
     std::string clash = "11" + std::string(79, '.');
     std::istringstream in(unique + "\n\n" + open + "\n" + clash + "\nnot a puzzle\n");
     std::ostringstream out, err;
     EXPECT_EQ(LevelCommands::Solve({"-"}, in, out, err), 1);
-    EXPECT_EQ(out.str(), LevelFormat::ToGridLine(p.solution, 9) + "\nmultiple solutions\nno solution\n");
+    EXPECT_EQ(
+        out.str(),
+        LevelFormat::ToGridLine(p.solution) +
+            "\nmultiple solutions\nno solution\nerror: <stdin>:5: expected 81 cells, found 12 characters\n");
     EXPECT_NE(err.str().find("<stdin>:5: expected 81 cells"), std::string::npos) << err.str();
 }
 
