@@ -1,5 +1,7 @@
 #include "generator/CandidateGrid.h"
 
+#include "generator/BoardGeometry.h"
+
 #include <map>
 #include <memory>
 
@@ -7,32 +9,31 @@ namespace SudokuBoardCreator {
 
 namespace {
 
+// The board's units as flat cell indices, taken from the one board geometry.
 std::unique_ptr<CandidateGrid::Shape> MakeShape(int h, int w) {
+    const BoardGeometry geometry(h, w);
     auto s = std::make_unique<CandidateGrid::Shape>();
-    const int n = h * w;
+    const int n = geometry.Size();
     s->boxHeight = h;
     s->boxWidth = w;
     s->size = n;
-    s->units.assign(3 * n, {});
+    const auto index = [n](const BoardCell& cell) { return cell.row * n + cell.col; };
+    for (int u = 0; u < 3 * n; ++u) {
+        std::vector<int> cells;
+        for (const BoardCell& cell : geometry.CellsOfUnit(u)) cells.push_back(index(cell));
+        s->units.push_back(std::move(cells));
+    }
     s->rowOf.resize(n * n);
     s->colOf.resize(n * n);
     s->boxOf.resize(n * n);
+    s->peers.resize(n * n);
     for (int cell = 0; cell < n * n; ++cell) {
-        const int r = cell / n, c = cell % n, b = (r / h) * h + c / w;
+        const int r = cell / n, c = cell % n;
         s->rowOf[cell] = static_cast<std::uint8_t>(r);
         s->colOf[cell] = static_cast<std::uint8_t>(c);
-        s->boxOf[cell] = static_cast<std::uint8_t>(b);
-        s->units[r].push_back(cell);
-        s->units[n + c].push_back(cell);
+        s->boxOf[cell] = static_cast<std::uint8_t>(geometry.BoxUnit(r, c) - 2 * n);
+        for (const BoardCell& peer : geometry.PeersOf(r, c)) s->peers[cell].push_back(index(peer));
     }
-    // Box cells in reading order: walking the cells row by row already gives that order.
-    for (int cell = 0; cell < n * n; ++cell) s->units[2 * n + s->boxOf[cell]].push_back(cell);
-    s->peers.resize(n * n);
-    for (int cell = 0; cell < n * n; ++cell)
-        for (int other = 0; other < n * n; ++other)
-            if (other != cell && (s->rowOf[cell] == s->rowOf[other] || s->colOf[cell] == s->colOf[other] ||
-                                  s->boxOf[cell] == s->boxOf[other]))
-                s->peers[cell].push_back(other);
     return s;
 }
 

@@ -10,9 +10,8 @@ namespace SudokuBoardCreator {
 // techniques read and strike candidates here; placing a number strikes it from the
 // cell's row, column and box at once.
 //
-// Units are numbered rows 0..N-1, columns N..2N-1, boxes 2N..3N-1; a unit lists its cells
-// in reading order. Box b has its top-left cell at row (b div h) x h, column
-// (b mod h) x w for boxes h rows tall and w columns wide, as on the generator's board.
+// Units are those of BoardGeometry, as flat cell indices (row x N + column): rows
+// 0..N-1, columns N..2N-1, boxes 2N..3N-1, each in reading order.
 class CandidateGrid {
 public:
     using Mask = std::uint32_t;
@@ -31,7 +30,6 @@ public:
     // Pencil marks as a person left them: every cell empty with these candidates.
     static CandidateGrid FromCandidates(int boxHeight, int boxWidth, const std::vector<Mask>& candidates);
 
-    const Shape& shape() const { return *layout; }
     int Size() const { return layout->size; }
     int CellCount() const { return layout->size * layout->size; }
     int Value(int cell) const { return values[cell]; }

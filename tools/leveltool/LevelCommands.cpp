@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "generator/BoardGeometry.h"
 #include "generator/Difficulty.h"
 #include "generator/GraderStrategy.h"
 #include "generator/LadderRater.h"
@@ -45,21 +46,19 @@ bool ParseStrategies(const std::vector<std::string>& names, Flags& flags, std::o
     return true;
 }
 
-// Checks rows, columns and boxes of a complete grid.
+// Checks every unit of a complete grid: each must hold every number once.
 std::string GridProblem(const LevelPuzzle& p) {
-    const int n = p.Size();
-    for (int unit = 0; unit < n; ++unit) {
-        std::uint64_t row = 0, col = 0, box = 0;
-        const int r0 = (unit / p.boxRows) * p.boxRows, c0 = p.boxCols * (unit % p.boxRows);
-        for (int k = 0; k < n; ++k) {
-            row |= 1ull << p.solution[unit * n + k];
-            col |= 1ull << p.solution[k * n + unit];
-            box |= 1ull << p.solution[(r0 + k / p.boxCols) * n + c0 + k % p.boxCols];
-        }
-        const std::uint64_t all = (1ull << n) - 1;
-        if (row != all) return "the solution repeats a number in row " + std::to_string(unit);
-        if (col != all) return "the solution repeats a number in column " + std::to_string(unit);
-        if (box != all) return "the solution repeats a number in box " + std::to_string(unit);
+    const SudokuBoardCreator::BoardGeometry geometry(p.boxRows, p.boxCols);
+    const int n = geometry.Size();
+    const std::uint64_t all = (1ull << n) - 1;
+    for (const auto& unit : geometry.Units()) {
+        std::uint64_t numbers = 0;
+        for (const auto& cell : unit.cells) numbers |= 1ull << p.solution[cell.row * n + cell.col];
+        if (numbers == all) continue;
+        const char* kind = unit.kind == SudokuBoardCreator::BoardUnitKind::Row      ? "row"
+                           : unit.kind == SudokuBoardCreator::BoardUnitKind::Column ? "column"
+                                                                                    : "box";
+        return std::string("the solution repeats a number in ") + kind + " " + std::to_string(unit.index);
     }
     return {};
 }
