@@ -29,15 +29,7 @@ bool ForEachCombination(Mask items, int k, Mask chosen, const Visit& visit) {
     return false;
 }
 
-// The places of `number` in a unit, bit j for the unit's j-th cell.
-Mask PlacesIn(const CandidateGrid& g, const std::vector<int>& unit, int number) {
-    Mask places = 0;
-    for (std::size_t j = 0; j < unit.size(); ++j)
-        if (g.Candidates(unit[j]) & Bit(number)) places |= Bit(static_cast<int>(j));
-    return places;
-}
-
-// The places of every number in a unit at once.
+// The places of every number in a unit: bit j of entry n for the unit's j-th cell having n.
 std::array<Mask, 32> AllPlacesIn(const CandidateGrid& g, const std::vector<int>& unit) {
     std::array<Mask, 32> places{};
     for (std::size_t j = 0; j < unit.size(); ++j)
@@ -248,7 +240,7 @@ bool LadderTechniques::Fish(CandidateGrid& g, int k) {
             std::array<Mask, 32> places{};
             Mask lines = 0;
             for (int i = 0; i < n; ++i) {
-                places[i] = PlacesIn(g, g.Unit(base + i), number);
+                places[i] = AllPlacesIn(g, g.Unit(base + i))[number];
                 const int count = CandidateGrid::CountBits(places[i]);
                 if (count >= 2 && count <= k) lines |= Bit(i);
             }
@@ -332,7 +324,7 @@ bool LadderTechniques::SimpleColouring(CandidateGrid& g) {
         for (auto& l : links) l.clear();
         for (int u = 0; u < g.UnitCount(); ++u) {
             const auto& unit = g.Unit(u);
-            const Mask places = PlacesIn(g, unit, number);
+            const Mask places = AllPlacesIn(g, unit)[number];
             if (CandidateGrid::CountBits(places) != 2) continue;
             const int a = unit[std::countr_zero(places)], b = unit[31 - std::countl_zero(places)];
             links[a].push_back(b);
