@@ -142,7 +142,12 @@ public:
         }
         turn.notify_all();
     }
-    void WakeAll() { turn.notify_all(); }
+    // After a stop: taking the lock first keeps a worker from missing the wake-up between
+    // its last look at the stop flag and its wait.
+    void WakeAll() {
+        { std::lock_guard lock(mutex); }
+        turn.notify_all();
+    }
 
 private:
     std::ostream& out;
