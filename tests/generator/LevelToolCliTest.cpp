@@ -123,11 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
              "1,3,3,12" + LevelLineOfAGrid().substr(LevelLineOfAGrid().find(',', 7)) + "\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A 16 x 16 board takes a second to make, many more under the sanitizer, which leaves it out.
+#if defined(__SANITIZE_ADDRESS__)
+const std::vector<std::string> SHAPES = {"2x2", "2x3", "3x2", "3x3"};
+#else
+const std::vector<std::string> SHAPES = {"2x2", "2x3", "3x2", "3x3", "4x4"};
+#endif
+
 // What generate prints is what solve, grade and check read back, for every box shape.
 TEST(LevelToolRoundTrip, EveryShapeGenerateWritesIsReadBack) {
-    for (const std::string box : {"2x2", "2x3", "3x2", "3x3", "4x4"}) {
+    for (const std::string& box : SHAPES) {
         SCOPED_TRACE(box);
-        const std::string count = box == "4x4" ? "1" : "2";  // a 16 x 16 board takes a second
+        const std::string count = box == "4x4" ? "1" : "2";
         const Outcome made = Cli({"generate", "--box", box, "-n", count, "-s", "5", "-j", "1"});
         ASSERT_EQ(made.code, 0) << made.err;
         ASSERT_EQ(Lines(made.out), std::stoul(count));
