@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
+#include "app/ExploreAssembly.h"
 #include "app/CommandLine.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
@@ -193,6 +194,7 @@ void GameApp::BuildScene() {
     FrontEndAssembly::Build(*context);
     PlayAssembly::Build(*context);
     BoardAssembly::Build(*context);
+    ExploreAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
 }
