@@ -32,7 +32,8 @@ void SudokuInput::Awake() {
 }
 
 void SudokuInput::OnDestroy() {
-    if (evtThemeIndexChange) evtThemeIndexChange->UnsubscribeAfterRaise({this, &SudokuInput::UpdateNumButtonTheme});
+    if (evtThemeIndexChange)
+        evtThemeIndexChange->UnsubscribeAfterRaise({this, &SudokuInput::UpdateNumButtonTheme});
 }
 
 void SudokuInput::GetGridCellsOutput(const std::any& cells) {

@@ -33,7 +33,8 @@ void UIGraphicChangeColorFromTheme::Subscribe() {
 
 void UIGraphicChangeColorFromTheme::OnDestroy() {
     if (evtThemeIndexChange && assetGeneration == SharedAssetLibrary::Instance().Generation())
-        evtThemeIndexChange->UnsubscribeAfterRaise({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
+        evtThemeIndexChange->UnsubscribeAfterRaise(
+            {this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
     evtThemeIndexChange = nullptr;
 }
 
