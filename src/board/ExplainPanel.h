@@ -18,9 +18,9 @@ class LocalizedText;
 class ExplainPanel : public engine::Component {
 public:
     static constexpr float LEFT = 36.0f;
-    static constexpr float TOP = 1380.0f;
+    static constexpr float TOP = 1362.0f;
     static constexpr float WIDTH = 1008.0f;
-    static constexpr float HEIGHT = 456.0f;
+    static constexpr float HEIGHT = 474.0f;
 
     engine::Label* title = nullptr;
     engine::Label* body = nullptr;

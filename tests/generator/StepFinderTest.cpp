@@ -44,7 +44,9 @@ int At(int row, int col) {
 
 // A step's deduction never contradicts the solution.
 void ExpectAgreesWith(const ExplainedStep& step, const std::vector<int>& solution, const std::string& what) {
-    if (step.kind == ExplainedStep::Kind::Place) EXPECT_EQ(step.number, solution[step.cell]) << what;
+    if (step.kind == ExplainedStep::Kind::Place) {
+        EXPECT_EQ(step.number, solution[step.cell]) << what;
+    }
     for (const auto& [cell, struck] : step.eliminations)
         EXPECT_FALSE(struck & (Mask(1) << solution[cell])) << what << " strikes the solution at " << cell;
 }
@@ -86,7 +88,9 @@ TEST_P(StepPattern, ShowsThePatternsCellsAndUnitsApartFromWhatItStrikes) {
     ASSERT_TRUE(step) << c.name;
     EXPECT_EQ(step->kind, ExplainedStep::Kind::Eliminate);
     EXPECT_EQ(step->focus, c.focus);
-    if (!c.units.empty()) EXPECT_EQ(step->units, c.units);
+    if (!c.units.empty()) {
+        EXPECT_EQ(step->units, c.units);
+    }
     ASSERT_FALSE(step->eliminations.empty());
     for (int cell : step->EliminatedCells())
         EXPECT_EQ(std::count(c.focus.begin(), c.focus.end(), cell), 0) << "cell " << cell;
@@ -111,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"xy_wing", T::XYWing,
                     Board().Only(At(0, 0), {1, 2}).Only(At(0, 5), {1, 3}).Only(At(2, 1), {2, 3}),
                     {At(0, 0), At(0, 5), At(2, 1)}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StepPattern, AHiddenPairKeepsItsCellsAndStrikesTheirOtherNumbers) {
     const Board board = Board().Confine(1, ROW + 0, {At(0, 3), At(0, 8)}).Confine(6, ROW + 0, {At(0, 3), At(0, 8)});
@@ -189,7 +193,7 @@ TEST_P(WrongDigitFirst, NamesTheWrongCellBeforeAnyTechnique) {
 INSTANTIATE_TEST_SUITE_P(Boards, WrongDigitFirst,
                          testing::Values(WrongCase{"beginner_quiet", 0, false}, WrongCase{"hard_quiet", 3, false},
                                          WrongCase{"expert_clashing", 4, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StepOnBoard, UsesNotesThatHoldTheSolutionAndIgnoresNotesThatLostIt) {
     const auto level = Catalogue(Difficulty::Get(4), 1).front();
@@ -225,7 +229,9 @@ TEST_P(ExplainedCatalogue, ExplainedStepsAloneSolveEveryPuzzleAtItsDifficulty) {
         while (const auto step = StepFinder::Next(grid)) {
             ExpectAgreesWith(*step, level.solution, level.source);
             ASSERT_FALSE(step->focus.empty()) << level.source;
-            if (step->kind == ExplainedStep::Kind::Eliminate) ASSERT_FALSE(step->eliminations.empty());
+            if (step->kind == ExplainedStep::Kind::Eliminate) {
+                ASSERT_FALSE(step->eliminations.empty()) << level.source;
+            }
             hardest = std::max(hardest, T::Tier(step->technique));
             StepFinder::Apply(*step, grid);
             if (::testing::Test::HasFailure()) return;
@@ -237,7 +243,7 @@ TEST_P(ExplainedCatalogue, ExplainedStepsAloneSolveEveryPuzzleAtItsDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeginnerToExpert, ExplainedCatalogue, testing::Range(0, 5),
-                         [](const auto& info) { return std::string(Difficulty::Get(info.param).name); });
+                         [](const auto& test) { return std::string(Difficulty::Get(test.param).name); });
 
 // ---- The level tool ----------------------------------------------------------------------
 
