@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr float PADDING = 48.0f;
-constexpr float CLOSE_SIZE = 96.0f;
-constexpr float PILL_HEIGHT = 120.0f;
+constexpr float PADDING = ExplainPanel::PADDING;
+constexpr float CLOSE_SIZE = ExplainPanel::CLOSE_SIZE;
+constexpr float PILL_HEIGHT = ExplainPanel::PILL_HEIGHT;
 
 engine::Image& AddImage(engine::SceneObject& object, const char* color, float radius) {
     auto& image = object.AddComponent<engine::Image>();
@@ -57,25 +57,23 @@ ExplainPanel& ExplainPanel::Build(engine::SceneObject& screen) {
     ring.raycastTarget = false;
     ring.Object().Layout().Stretch();
 
-    panel.title = &FittedLabel::Add(card, "title", 56.0f, true);
-    panel.title->minFontSize = 32.0f;
+    panel.title = &FittedLabel::Add(card, "title", TITLE_SIZE, true);
+    panel.title->minFontSize = MIN_TEXT_SIZE;
     panel.title->horizontal = engine::HorizontalAlign::Left;
-    panel.title->Object().Layout().PlaceTopLeft(PADDING, 24.0f, WIDTH - 2 * PADDING - CLOSE_SIZE, 84.0f);
+    panel.title->Object().Layout().PlaceTopLeft(PADDING, TITLE_TOP, WIDTH - 2 * PADDING - CLOSE_SIZE, TITLE_HEIGHT);
     BoardTheme::Tint(*panel.title, BoardColorPaths::TEXT);
     panel.titleLocalized = &Localize(*panel.title);
     panel.close = &AddClose(card);
 
     panel.body = &card.AddChild("body").AddComponent<engine::Label>();
-    panel.body->fontSize = 42.0f;
+    panel.body->fontSize = BODY_SIZE;
     panel.body->wrap = true;
     panel.body->richText = false;
     panel.body->shrinkToFit = true;
-    panel.body->minFontSize = 32.0f;
+    panel.body->minFontSize = MIN_TEXT_SIZE;
     panel.body->horizontal = engine::HorizontalAlign::Left;
     panel.body->vertical = engine::VerticalAlign::Top;
-    const float bodyTop = 24.0f + 84.0f + 12.0f;
-    panel.body->Object().Layout().PlaceTopLeft(PADDING, bodyTop, WIDTH - 2 * PADDING,
-                                               HEIGHT - bodyTop - PILL_HEIGHT - 2 * 36.0f + 12.0f);
+    panel.body->Object().Layout().PlaceTopLeft(PADDING, BODY_TOP, BODY_WIDTH, BODY_HEIGHT);
     BoardTheme::Tint(*panel.body, BoardColorPaths::TEXT);
     panel.bodyLocalized = &Localize(*panel.body);
 
@@ -84,7 +82,7 @@ ExplainPanel& ExplainPanel::Build(engine::SceneObject& screen) {
     AddImage(pill, BoardColorPaths::ACCENT, PILL_HEIGHT * 0.5f);
     panel.next = &pill.AddComponent<engine::Button>();
     panel.nextLabel = &FittedLabel::Add(pill, "label", 48.0f, true);
-    panel.nextLabel->minFontSize = 32.0f;
+    panel.nextLabel->minFontSize = MIN_TEXT_SIZE;
     panel.nextLabel->Object().Layout().Stretch(PADDING, 0, PADDING, 0);
     BoardTheme::Tint(*panel.nextLabel, BoardColorPaths::ON_ACCENT);
     panel.nextLocalized = &Localize(*panel.nextLabel);

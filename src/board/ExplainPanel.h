@@ -21,6 +21,18 @@ public:
     static constexpr float TOP = 1362.0f;
     static constexpr float WIDTH = 1008.0f;
     static constexpr float HEIGHT = 474.0f;
+    static constexpr float PADDING = 48.0f;
+    static constexpr float CLOSE_SIZE = 96.0f;
+    static constexpr float PILL_HEIGHT = 120.0f;
+    static constexpr float TITLE_TOP = 24.0f;
+    static constexpr float TITLE_HEIGHT = 84.0f;
+    // The text of a stage: at most four lines of the smallest size a label may take.
+    static constexpr float BODY_TOP = TITLE_TOP + TITLE_HEIGHT + 12.0f;
+    static constexpr float BODY_WIDTH = WIDTH - 2 * PADDING;
+    static constexpr float BODY_HEIGHT = HEIGHT - BODY_TOP - PILL_HEIGHT - 60.0f;
+    static constexpr float BODY_SIZE = 42.0f;
+    static constexpr float TITLE_SIZE = 56.0f;
+    static constexpr float MIN_TEXT_SIZE = 32.0f;
 
     engine::Label* title = nullptr;
     engine::Label* body = nullptr;

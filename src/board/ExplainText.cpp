@@ -1,5 +1,7 @@
 #include "board/ExplainText.h"
 
+#include <algorithm>
+
 #include "board/LocalizedPatternVariable.h"
 #include "generator/LadderTechnique.h"
 #include "ui/LocalizedStrings.h"
@@ -42,12 +44,21 @@ std::string Cells(const std::vector<int>& cells, int size, const ExplainText::Lo
     return List(names, lookup);
 }
 
+// Lines of one kind share their word: "rows 2 and 6", not "row 2 and row 6".
 std::string Units(const std::vector<int>& units, std::size_t from, std::size_t count, int size,
                   const ExplainText::Lookup& lookup) {
+    std::vector<int> chosen;
+    for (std::size_t i = from; i < from + count && i < units.size(); ++i) chosen.push_back(units[i]);
+    if (chosen.empty()) return {};
+    const int kind = chosen.front() / size;
+    const bool oneKind =
+        kind < 2 && std::all_of(chosen.begin(), chosen.end(), [&](int unit) { return unit / size == kind; });
+    if (chosen.size() == 1) return ExplainText::UnitName(chosen.front(), size, lookup);
     std::vector<std::string> names;
-    for (std::size_t i = from; i < from + count && i < units.size(); ++i)
-        names.push_back(ExplainText::UnitName(units[i], size, lookup));
-    return List(names, lookup);
+    for (int unit : chosen)
+        names.push_back(oneKind ? std::to_string(unit % size + 1) : ExplainText::UnitName(unit, size, lookup));
+    if (!oneKind) return List(names, lookup);
+    return Fill(lookup, kind == 0 ? "explain_rows" : "explain_columns", {List(names, lookup)});
 }
 
 std::string UnitAt(const ExplainedStep& step, std::size_t index, int size, const ExplainText::Lookup& lookup) {
