@@ -4,6 +4,8 @@
 // by the last one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,11 +113,23 @@ struct Explained {
     Json before, look, why, applied;
 };
 
+// How a run looks: settings chosen on the menu first, and a screenshot of each stage.
+struct Look {
+    std::string settings;
+    std::string shots;  // path prefix of the screenshots; empty: none
+    std::vector<std::string> args = SEEDED;
+};
+
+std::string Shot(const Look& look, const char* stage) {
+    return look.shots.empty() ? std::string() : "screenshot " + look.shots + "_" + stage + ".png\n";
+}
+
 // Plays a level of `difficulty` to the position where `wanted` is the next step, then
 // explains it to the end.
-std::optional<std::pair<Position, Explained>> PlayTo(int difficulty, std::initializer_list<int> wanted) {
+std::optional<std::pair<Position, Explained>> PlayTo(int difficulty, std::initializer_list<int> wanted,
+                                                     const Look& look = {}) {
     GameRun probe;
-    const auto probed = probe.Play(Start(difficulty) + "quit\n", SEEDED);
+    const auto probed = probe.Play(look.settings + Start(difficulty) + "quit\n", look.args);
     EXPECT_EQ(probed.exitCode, 0) << probed.err;
     if (probed.states.size() != 1) return std::nullopt;
     const PlayedLevel level(probed.states[0]["level"]);
@@ -125,9 +139,10 @@ std::optional<std::pair<Position, Explained>> PlayTo(int difficulty, std::initia
     if (!position) return std::nullopt;
 
     GameRun run;
-    const auto played =
-        run.Play(Start(difficulty) + FillSteps(*position, board) + "state\n" + EXPLAIN + NEXT + NEXT + "quit\n",
-                 SEEDED);
+    const auto played = run.Play(look.settings + Start(difficulty) + FillSteps(*position, board) + "state\n" +
+                                     EXPLAIN + Shot(look, "look") + NEXT + Shot(look, "why") + NEXT +
+                                     "wait 1\n" + Shot(look, "applied") + "quit\n",
+                                 look.args);
     EXPECT_EQ(played.exitCode, 0) << played.err;
     if (played.states.size() != 5) return std::nullopt;
     return std::make_pair(*position, Explained{played.states[1], played.states[2], played.states[3], played.states[4]});
@@ -222,6 +237,47 @@ TEST(ExplainScript, AWrongNumberComesFirstAndClosingCostsNoMoreThanTheLook) {
     EXPECT_EQ(Hints(played.states[6]), Hints(before) - 2);
     // Carried out, the wrong number is gone.
     EXPECT_EQ(PlayedLevel(played.states[6]["level"]).Placed(row, col), -1);
+}
+
+// Each stage of three techniques in both themes and in two languages, at the three
+// window shapes the game is made for. SUDOKU_EXPLAIN_SHOTS names a folder to keep them in.
+std::string ChooseLook(int theme, int language) {
+    return std::string("wait 1\ntap menu/settings_button\nwait 0.5\n") + "tap popups/settings/card/theme_row/" +
+           (theme ? "theme_dark" : "theme_light") +
+           "\nwait 0.3\ntap popups/settings/card/language_row\nwait 0.5\n"
+           "tap popups/language/card/list/content/list_item_" +
+           std::to_string(language) + "/row\nwait 0.5\nback\nwait 0.5\nback\nwait 0.5\n";
+}
+
+TEST(ExplainScreenshotsSlow, EveryStageOfThreeTechniquesInBothThemesAndTwoLanguages) {
+    const char* kept = std::getenv("SUDOKU_EXPLAIN_SHOTS");
+    GameRun folder;
+    const std::filesystem::path out = kept ? std::filesystem::path(kept) : folder.Folder() / "shots";
+    struct Technique {
+        const char* name;
+        int difficulty;
+        std::initializer_list<int> wanted;
+    };
+    const Technique techniques[] = {{"single", 0, {T::NakedSingle, T::HiddenSingle}},
+                                    {"locked", 2, {T::PointingPair, T::BoxLineReduction}},
+                                    {"pair", 3, {T::NakedPair, T::HiddenPair}}};
+    const char* sizes[] = {"540x960", "540x1200", "720x1280"};
+    int run = 0;
+    for (int theme : {0, 1})
+        for (int language : {0, 6})
+            for (const Technique& t : techniques) {
+                Look look;
+                look.settings = ChooseLook(theme, language);
+                const std::string size = sizes[run++ % 3];
+                look.args.insert(look.args.end(), {"--size", size});
+                look.shots = (out / (std::string(t.name) + "_theme" + std::to_string(theme) + "_lang" +
+                                     std::to_string(language) + "_" + size))
+                                 .string();
+                const auto played = PlayTo(t.difficulty, t.wanted, look);
+                ASSERT_TRUE(played) << look.shots;
+                for (const char* stage : {"look", "why", "applied"})
+                    EXPECT_TRUE(GameRun::IsPng(look.shots + "_" + stage + ".png")) << look.shots << " " << stage;
+            }
 }
 
 }  // namespace
