@@ -97,6 +97,17 @@ std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& co
     };
 }
 
+// The puzzle's one solution, or nothing with a message that it cannot be `used` ("graded").
+std::optional<std::vector<int>> UniqueSolution(PuzzleSolver& solver, const LevelPuzzle& puzzle, const char* used,
+                                               const std::function<void(const std::string&)>& onError) {
+    const auto result = solver.Solve(puzzle);
+    if (result.outcome == PuzzleSolver::Outcome::Unique) return result.solution;
+    onError(puzzle.source + ": " +
+            (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions" : "no solution") +
+            ", cannot be " + used);
+    return std::nullopt;
+}
+
 constexpr int MIN_CLUES_9X9 = 17;  // no 9 x 9 puzzle with fewer clues has one solution
 // Fillings that run out of the restart timeout before a run says the board is too wide.
 constexpr int MAX_FILL_TIMEOUTS = 10;
@@ -309,15 +320,9 @@ int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in
     PuzzleInput::ForEach(
         paths, in,
         [&](const LevelPuzzle& puzzle) {
-            const auto result = solver.Solve(puzzle);
-            if (result.outcome != PuzzleSolver::Outcome::Unique) {
-                onError(puzzle.source + ": " +
-                        (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions"
-                                                                           : "no solution") +
-                        ", cannot be graded");
-                return;
-            }
-            const auto all = solver.Grade(puzzle, result.solution, {}, {});
+            const auto solution = UniqueSolution(solver, puzzle, "graded", onError);
+            if (!solution) return;
+            const auto all = solver.Grade(puzzle, *solution, {}, {});
             const auto rating = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues);
             out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << LadderText(rating) << " "
                 << SummaryText(all.summary) << "\n";
@@ -383,20 +388,12 @@ int LevelCommands::Explain(const std::vector<std::string>& paths, const ExplainO
     PuzzleInput::ForEach(
         paths, in,
         [&](const LevelPuzzle& puzzle) {
-            std::vector<int> solution = puzzle.solution;
-            if (solution.empty()) {
-                const auto result = solver.Solve(puzzle);
-                if (result.outcome != PuzzleSolver::Outcome::Unique) {
-                    onError(puzzle.source + ": " +
-                            (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions"
-                                                                               : "no solution") +
-                            ", cannot be explained");
-                    return;
-                }
-                solution = result.solution;
-            }
+            const auto solution = puzzle.solution.empty()
+                                      ? UniqueSolution(solver, puzzle, "explained", onError)
+                                      : std::optional<std::vector<int>>(puzzle.solution);
+            if (!solution) return;
             if (const auto numbers = PositionNumbers(puzzle, options.position, onError))
-                ExplainSteps(puzzle, *numbers, solution, out);
+                ExplainSteps(puzzle, *numbers, *solution, out);
         },
         onError);
     return errors == 0 ? 0 : 1;
