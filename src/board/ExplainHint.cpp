@@ -6,6 +6,7 @@
 #include "board/ExplainMarks.h"
 #include "board/ExplainPanel.h"
 #include "board/SudokuOutput.h"
+#include "board/SudokuOutputCellsSelected.h"
 #include "engine/core/Logger.h"
 #include "generator/StepFinder.h"
 #include "puzzle/SudokuLevelData.h"
@@ -88,6 +89,8 @@ void ExplainHint::OnExplainClicked() {
     candidates.assign(grid.CellCount(), 0);
     for (int cell = 0; cell < grid.CellCount(); ++cell) candidates[cell] = grid.Candidates(cell);
     if (spend) spend();
+    // The marks alone on the board: the selection's colours would compete with them.
+    if (output->sudokuCellsSelected) output->sudokuCellsSelected->ReturnDefaultAllCells();
     ShowStage(Stage::Look);
 }
 
