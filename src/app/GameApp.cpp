@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <system_error>
 
@@ -378,6 +379,25 @@ void GameApp::PointerUp(engine::Vec2 point) {
 
 void GameApp::BackKey() {
     QueueInput(engine::BackendEvent::Type::Back, {});
+}
+
+void GameApp::TypeText(const std::string& utf8) {
+    engine::BackendEvent event;
+    event.type = engine::BackendEvent::Type::TextInput;
+    event.text = utf8;
+    backend->QueueEvent(event);
+}
+
+void GameApp::EditKey(const std::string& name) {
+    using Key = engine::BackendEvent::Key;
+    static const std::map<std::string, Key, std::less<>> keys{
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+        {"home", Key::Home},           {"end", Key::End},       {"enter", Key::Enter}};
+    engine::BackendEvent event;
+    event.type = engine::BackendEvent::Type::EditKey;
+    const auto found = keys.find(name);
+    event.key = found == keys.end() ? Key::None : found->second;
+    backend->QueueEvent(event);
 }
 
 bool GameApp::Screenshot(const std::string& file) {

@@ -80,6 +80,8 @@ public:
     void PointerDown(engine::Vec2 point) override;
     void PointerUp(engine::Vec2 point) override;
     void BackKey() override;
+    void TypeText(const std::string& utf8) override;
+    void EditKey(const std::string& name) override;
     void RunFrame() override;
     float FrameSeconds() const override { return TARGET_FRAME_SECONDS; }
     void Pause() override;

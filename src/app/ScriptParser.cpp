@@ -35,6 +35,9 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"screenshot", {ScriptStepKind::Screenshot, "screenshot FILE"}},
         {"state", {ScriptStepKind::State, "state"}},
         {"quit", {ScriptStepKind::Quit, "quit"}},
+        {"type", {ScriptStepKind::Type, "type TEXT"}},
+        {"key", {ScriptStepKind::Key, "key backspace|delete|left|right|home|end|enter"}},
+        {"ads", {ScriptStepKind::Ads, "ads fill|nofill|fail|offline"}},
     };
     return steps;
 }
@@ -129,6 +132,25 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             if (!needs(1) || !ToInt(args[0], frames) || frames < 0 || frames > MAX_FRAMES_STEP)
                 return "expects a number of frames from 0 to " + std::to_string(MAX_FRAMES_STEP);
             step.numbers = {frames};
+            return {};
+        }
+        case ScriptStepKind::Type:
+            if (rest.empty()) return "expects the text to type";
+            step.text = std::string(rest);
+            return {};
+        case ScriptStepKind::Key: {
+            static const std::vector<std::string_view> keys = {"backspace", "delete", "left", "right",
+                                                               "home",      "end",    "enter"};
+            if (!needs(1) || std::find(keys.begin(), keys.end(), args[0]) == keys.end())
+                return "expects one of backspace, delete, left, right, home, end, enter";
+            step.text = std::string(args[0]);
+            return {};
+        }
+        case ScriptStepKind::Ads: {
+            static const std::vector<std::string_view> fills = {"fill", "nofill", "fail", "offline"};
+            if (!needs(1) || std::find(fills.begin(), fills.end(), args[0]) == fills.end())
+                return "expects one of fill, nofill, fail, offline";
+            step.text = std::string(args[0]);
             return {};
         }
         case ScriptStepKind::Objects:

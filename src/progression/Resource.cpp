@@ -84,7 +84,21 @@ void Resource::UpdateUITextElements(const std::vector<engine::Label*>& labels, c
 }
 
 std::string Resource::AmountText() const {
-    return StringUtility::CreateString(GetResourceValue());
+    return StringUtility::CreateString(DisplayedValue());
+}
+
+int Resource::DisplayedValue() const {
+    return std::max(0, GetResourceValue() - heldForFlight);
+}
+
+void Resource::ClaimAmount(int amount, bool animated) {
+    if (animated && amount > 0) heldForFlight += amount;
+    UpdateResource(amount);
+}
+
+void Resource::ClaimPieceLanded(int piece) {
+    heldForFlight = std::max(0, heldForFlight - std::max(0, piece));
+    RefreshAmountTexts();
 }
 
 void Resource::RefreshAmountTexts() {

@@ -1,0 +1,31 @@
+#include "ui/UserMedalItem.h"
+
+#include "engine/core/Logger.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/LocalizedLabels.h"
+#include "util/StringUtility.h"
+
+void UserMedalItem::Setup(const BenefitUserLevelUpData& tier, int level) {
+    benefitData = &tier;
+    ShowSubMedal(tier.amountSubMedal - 1);
+    if (mainMedalIcon) {
+        if (!tier.mainMedal.empty()) mainMedalIcon->sprite = tier.mainMedal;
+        if (!tier.medalColor.empty()) mainMedalIcon->color = engine::Color::FromHex(tier.medalColor.c_str());
+    }
+    if (!userInfoText) return;
+    LocalizedLabels::Show(*userInfoText, tier.title,
+                          showLevel ? StringUtility::CreateStringWithParams("Lv.", level, " - {}") : "");
+}
+
+void UserMedalItem::ShowSubMedal(int index) {
+    for (engine::SceneObject* mark : subMedalObjs)
+        if (mark) mark->SetActive(false);
+    if (index < 0) return;
+    if (index >= static_cast<int>(subMedalObjs.size())) {
+        engine::Logger::Error("Error info:", "the tier's mark is not one of the medal's", "__", index);
+        return;
+    }
+    if (subMedalObjs[static_cast<std::size_t>(index)]) subMedalObjs[static_cast<std::size_t>(index)]->SetActive(true);
+}
