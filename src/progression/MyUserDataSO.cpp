@@ -21,6 +21,7 @@ void MyUserDataSO::Load() {
         storedAccountData = SearchDataFromResourcesFolder::Get<StringVariableSaveAndLoadData>(storedPath);
     if (!evtUserChangeInfo && !eventPath.empty())
         evtUserChangeInfo = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(eventPath);
+    if (storedAccountData) storedAccountData->Load();
     loaded = true;
     SetValue(ReadStored());
 }

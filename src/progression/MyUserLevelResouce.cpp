@@ -18,7 +18,7 @@ namespace {
 class DefaultThresholds : public ISearch<int, int> {
 public:
     int Search(int level) override {
-        static constexpr RangeInt RANGES[] = {{1, 1, 30},   {2, 4, 60},    {5, 9, 100},
+        static constexpr RangeInt RANGES[] = {{1, 1, 20},   {2, 4, 40},    {5, 9, 100},
                                               {10, 19, 160}, {20, 29, 240}, {30, 1000000, 320}};
         for (const auto& range : RANGES)
             if (range.Contains(level, ComparisonsInRangeType::Min_Equal_And_Max_Equal)) return range.returnValue;

@@ -92,8 +92,13 @@ int Resource::DisplayedValue() const {
 }
 
 void Resource::ClaimAmount(int amount, bool animated) {
-    if (animated && amount > 0) heldForFlight += amount;
+    const int before = GetResourceValue();
     UpdateResource(amount);
+    // Only what really arrived waits for the pieces: lives at their cap
+    // take no more, and their counter must not dip meanwhile.
+    if (!animated) return;
+    heldForFlight += std::max(0, GetResourceValue() - before);
+    RefreshAmountTexts();
 }
 
 void Resource::ClaimPieceLanded(int piece) {

@@ -54,7 +54,10 @@ void VideoAdsLocalMediation::ShowInterstitial() {
         Finish(false, true);
         return;
     }
-    presenter(false, [this](bool watched) { Finish(false, watched); });
+    const int show = ++shows;
+    presenter(false, [this, show](bool watched) {
+        if (show == shows && showing) Finish(false, watched);
+    });
 }
 
 void VideoAdsLocalMediation::ShowRewardedVideo() {
@@ -65,7 +68,10 @@ void VideoAdsLocalMediation::ShowRewardedVideo() {
         Finish(true, true);
         return;
     }
-    presenter(true, [this](bool watched) { Finish(true, watched); });
+    const int show = ++shows;
+    presenter(true, [this, show](bool watched) {
+        if (show == shows && showing) Finish(true, watched);
+    });
 }
 
 void VideoAdsLocalMediation::Finish(bool rewarded, bool watchedToEnd) {

@@ -58,4 +58,6 @@ private:
     bool bannerShown = false;
     bool showing = false;
     int loadFailures = 0;
+    // Each show reports its end once; a stale report is ignored.
+    int shows = 0;
 };

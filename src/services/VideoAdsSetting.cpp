@@ -18,6 +18,7 @@ void VideoAdsSetting::LoadContent(engine::Component* host) {
     if (!service) return;
     if (IsRewardedKind()) {
         service->rewardedVideoRewarded.Subscribe({this, &VideoAdsSetting::OnRewardedVideoRewarded});
+        service->rewardedVideoClosed.Subscribe({this, &VideoAdsSetting::OnRewardedVideoClosed});
         service->LoadRewardedVideo();
     } else {
         service->interstitialClosed.Subscribe({this, &VideoAdsSetting::OnInterstitialClosed});
@@ -28,6 +29,7 @@ void VideoAdsSetting::LoadContent(engine::Component* host) {
 void VideoAdsSetting::StopListening() {
     if (!service) return;
     service->rewardedVideoRewarded.Unsubscribe({this, &VideoAdsSetting::OnRewardedVideoRewarded});
+    service->rewardedVideoClosed.Unsubscribe({this, &VideoAdsSetting::OnRewardedVideoClosed});
     service->interstitialClosed.Unsubscribe({this, &VideoAdsSetting::OnInterstitialClosed});
 }
 
@@ -92,8 +94,17 @@ void VideoAdsSetting::OnInterstitialClosed() {
 
 void VideoAdsSetting::OnRewardedVideoRewarded(const std::string& /*placement*/) {
     engine::Logger::Info("Reward Video Finish Claim Reward");
+    rewardedThisShow = true;
     Reload();
     RunPending();
+}
+
+void VideoAdsSetting::OnRewardedVideoClosed() {
+    const bool rewarded = rewardedThisShow;
+    rewardedThisShow = false;
+    if (rewarded) return;
+    watchVideoSuccessCallBack = nullptr;
+    Reload();
 }
 
 void VideoAdsSetting::RunPending() {

@@ -39,6 +39,9 @@ private:
     bool IsRewardedKind() const;
     void OnInterstitialClosed();
     void OnRewardedVideoRewarded(const std::string& placement);
+    // A video closed before its end pays nothing, now or later: its pending
+    // reward goes, and the next video is loaded.
+    void OnRewardedVideoClosed();
     void RunPending();
     void Reload();
     engine::Routine ShowInterstitialAtEndOfFrame();
@@ -49,4 +52,5 @@ private:
     engine::Component* runner = nullptr;
     VideoAdsMediation* service = nullptr;
     int watchCount = 0;
+    bool rewardedThisShow = false;
 };

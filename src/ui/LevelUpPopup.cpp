@@ -65,8 +65,7 @@ LevelUpPopup& LevelUpPopup::Build(const NavigationRefs& nav, ResourceFactory& fa
     engine::SceneObject& disc = UiKit::Child(card, "medal", (UiKit::POPUP_WIDTH - MEDAL) * 0.5f, y, MEDAL, MEDAL);
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, MEDAL * 0.5f).raycastTarget = false;
     popup.medal = &disc.AddComponent<UserMedalItem>();
-    engine::SceneObject& icon = UiKit::Child(disc, "icon", MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f, MEDAL * 0.64f);
-    popup.medal->mainMedalIcon = &UiKit::Icon(icon, "Icons/medal.svg", ThemeColors::ACCENT);
+    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
     y += MEDAL + UiKit::STEP;
     popup.levelText = &UiKit::PlainText(UiKit::Child(card, "level", SIDE, y, INNER, 72.0f), "", UiKit::POPUP_TITLE,
                                         true, ThemeColors::ACCENT);
@@ -90,6 +89,8 @@ void LevelUpPopup::Open(int level, int gained) {
         if (const BenefitUserLevelUpData* tier = searchBenefitData->Find(level)) medal->Setup(*tier, level);
     if (unlockedInfoText) unlockedInfoText->SetText(LocalizedLabels::Lines(content.unlockedKeys));
     if (resourcesText) resourcesText->SetText(ResourcesClaim::DisplayText(content.resources));
+    // Over every popup already open (popups are drawn in the order they were built).
+    Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_LEVEL_UP);
     if (!claim) return;
     engine::Tweens::Delay(popup ? popup->GetAnimDuration() + 0.1f : 0.3f, &Object()).OnComplete([this] {

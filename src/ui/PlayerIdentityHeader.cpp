@@ -50,8 +50,7 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
 
     engine::SceneObject& medalObject = UiKit::Child(object, "medal", textLeft, 68.0f, textWidth, 44.0f);
     header.medal = &medalObject.AddComponent<UserMedalItem>();
-    header.medal->mainMedalIcon =
-        &UiKit::Icon(UiKit::Child(medalObject, "icon", 0.0f, 2.0f, 40.0f, 40.0f), "Icons/medal.svg", ThemeColors::ACCENT);
+    header.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(medalObject, 0.0f, 2.0f, 40.0f);
     auto& info = UiKit::PlainText(UiKit::Child(medalObject, "info", 52.0f, 0.0f, textWidth - 52.0f, 44.0f), "",
                                   UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     info.horizontal = engine::HorizontalAlign::Left;

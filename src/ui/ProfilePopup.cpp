@@ -56,8 +56,7 @@ void BuildHeader(engine::SceneObject& card, float y, ProfilePopup& popup, MyUser
     display.nameText = &name;
     engine::SceneObject& medalObject = UiKit::Child(card, "medal", textLeft, y + 108.0f, textWidth, 48.0f);
     popup.medal = &medalObject.AddComponent<UserMedalItem>();
-    popup.medal->mainMedalIcon =
-        &UiKit::Icon(UiKit::Child(medalObject, "icon", 0.0f, 0.0f, 48.0f, 48.0f), "Icons/medal.svg", ThemeColors::ACCENT);
+    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(medalObject, 0.0f, 0.0f, 48.0f);
     auto& info = UiKit::PlainText(UiKit::Child(medalObject, "info", 60.0f, 0.0f, textWidth - 60.0f, 48.0f), "",
                                   UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     info.horizontal = engine::HorizontalAlign::Left;
@@ -167,6 +166,8 @@ void ProfilePopup::Open() {
     if (medal && tiers && level)
         if (const BenefitUserLevelUpData* tier = tiers->Find(level->Level())) medal->Setup(*tier, level->Level());
     for (AvatarItem* item : avatars) item->Refresh();
+    // Over every popup already open (popups are drawn in the order they were built).
+    Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_PROFILE);
 }
 

@@ -33,8 +33,7 @@ RankUpPopup& RankUpPopup::Build(const NavigationRefs& nav) {
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, MEDAL * 0.5f).raycastTarget = false;
     popup.medal = &disc.AddComponent<UserMedalItem>();
     popup.medal->showLevel = false;
-    engine::SceneObject& icon = UiKit::Child(disc, "icon", MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f, MEDAL * 0.64f);
-    popup.medal->mainMedalIcon = &UiKit::Icon(icon, "Icons/medal.svg", ThemeColors::ACCENT);
+    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
     y += MEDAL + 2.0f * UiKit::STEP;
     popup.titleText = &UiKit::PlainText(UiKit::Child(card, "rank", SIDE, y, INNER, 72.0f), "", UiKit::POPUP_TITLE, true,
                                         ThemeColors::TEXT);
@@ -50,5 +49,7 @@ void RankUpPopup::Open(const BenefitUserLevelUpData& tier, int level) {
     if (medal) medal->Setup(tier, level);
     if (newBenefitsInfoText)
         newBenefitsInfoText->SetText(LocalizedLabels::Lines(BenefitUserLevelUpDataContainerSO::BenefitKeys(tier)));
+    // Over every popup already open (popups are drawn in the order they were built).
+    Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_RANK_UP);
 }

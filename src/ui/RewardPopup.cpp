@@ -93,6 +93,8 @@ void RewardPopup::Open(ResourcesClaim& granted, std::vector<ButtonAction> action
     SetUpButton(*buttonWatchVideo, buttonWatchVideoText, std::move(actions[0]));
     SetUpButton(*buttonClaim, buttonClaimText, std::move(actions[1]));
     ShowItems(granted.Lines());
+    // Over every popup already open (popups are drawn in the order they were built).
+    Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_REWARD);
     // After the card has faded in: the items' places are known then.
     engine::Tweens::Delay(popup ? popup->GetAnimDuration() + 0.1f : 0.3f, &Object()).OnComplete([this] {

@@ -8,6 +8,7 @@
 #include "ui/LocalizedLabels.h"
 #include "ui/PopupFrameBuilder.h"
 #include "ui/ThemeColors.h"
+#include "ui/UIPopup.h"
 #include "ui/UIPopupContainer.h"
 #include "ui/UiKit.h"
 
@@ -21,6 +22,7 @@ RewardedVideoOffer& RewardedVideoOffer::Build(engine::SceneObject& parent, const
     auto frame = PopupFrameBuilder::Build(nav, ConstValue::POPUP_NO_VIDEO, "no_video_title", CARD_HEIGHT);
     engine::SceneObject& body = UiKit::Child(*frame.card, "body", 48.0f, frame.contentTop, UiKit::POPUP_WIDTH - 96.0f,
                                              frame.contentBottom - frame.contentTop);
+    offer.notice = &frame.popup->Object();
     offer.reasonText = &UiKit::Text(body, "no_video_body", UiKit::BODY, false, ThemeColors::TEXT_SECONDARY);
     return offer;
 }
@@ -32,6 +34,8 @@ bool RewardedVideoOffer::Watch(std::function<void()> reward) {
     }
     const bool offline = noInternet && noInternet->BoolValueCondtion();
     if (reasonText) LocalizedLabels::Show(*reasonText, offline ? "no_video_offline" : "no_video_body");
+    // Over every popup already open (popups are drawn in the order they were built).
+    if (notice) notice->SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_NO_VIDEO);
     return false;
 }

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Label;
-}
+class SceneObject;
+}  // namespace engine
 class IBoolCondition;
 class VideoAdsSetting;
 
@@ -22,6 +23,7 @@ public:
     VideoAdsSetting* placement = nullptr;
     IBoolCondition* noInternet = nullptr;
     engine::Label* reasonText = nullptr;
+    engine::SceneObject* notice = nullptr;  // the "no video" popup
 
     // Builds the "no video" notice popup as well.
     static RewardedVideoOffer& Build(engine::SceneObject& parent, const NavigationRefs& nav,

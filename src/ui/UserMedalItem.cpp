@@ -19,6 +19,15 @@ void UserMedalItem::Setup(const BenefitUserLevelUpData& tier, int level) {
                           showLevel ? StringUtility::CreateStringWithParams("Lv.", level, " - {}") : "");
 }
 
+engine::Image& UserMedalItem::BuildMedalIcon(engine::SceneObject& parent, float x, float y, float size) {
+    engine::SceneObject& object = parent.AddChild("medal_icon");
+    object.Layout().PlaceTopLeft(x, y, size, size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = "Icons/medal.svg";
+    image.raycastTarget = false;
+    return image;
+}
+
 void UserMedalItem::ShowSubMedal(int index) {
     for (engine::SceneObject* mark : subMedalObjs)
         if (mark) mark->SetActive(false);

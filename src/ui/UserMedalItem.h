@@ -23,6 +23,9 @@ public:
     const BenefitUserLevelUpData* benefitData = nullptr;
 
     void Setup(const BenefitUserLevelUpData& tier, int level);
+    // The medal picture at (x, y) of parent: its colour is the tier's own in
+    // both themes, so it is not tinted by the theme.
+    static engine::Image& BuildMedalIcon(engine::SceneObject& parent, float x, float y, float size);
 
 private:
     void ShowSubMedal(int index);

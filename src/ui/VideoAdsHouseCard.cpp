@@ -42,6 +42,7 @@ VideoAdsHouseCard& VideoAdsHouseCard::Build(const NavigationRefs& nav) {
     popup.animType = UIPopup::AnimType::Fade;
     popup.preventClosePopupByESCClicked = true;
     popup.showBanner = false;
+    popup.beginMove = popup.centerMove = popup.endMove = {0.0f, 0.0f};
 
     // The whole screen is the card: an ad covers the game while it plays.
     engine::SceneObject& card = object.AddChild("card");
@@ -86,6 +87,8 @@ void VideoAdsHouseCard::Present(bool /*rewarded*/, Finished finished) {
     ShowMode((shownMode + 1) % static_cast<int>(std::size(MODES)));
     if (progress) progress->SetProgressImmediate(SECONDS, 0.0f);
     ShowCountdown(static_cast<int>(SECONDS));
+    // Over every popup already open (popups are drawn in the order they were built).
+    Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_HOUSE_AD);
     if (iconDisc) {
         iconDisc->Layout().scale = {0.8f, 0.8f};
