@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -379,6 +380,12 @@ void GameApp::PointerUp(engine::Vec2 point) {
 
 void GameApp::BackKey() {
     QueueInput(engine::BackendEvent::Type::Back, {});
+}
+
+void GameApp::Kill() {
+    engine::Logger::Info("[App] Killed by the script");
+    std::cout << std::flush;
+    std::_Exit(EXIT_KILLED);
 }
 
 void GameApp::TypeText(const std::string& utf8) {

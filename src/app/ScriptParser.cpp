@@ -38,6 +38,7 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"type", {ScriptStepKind::Type, "type TEXT"}},
         {"key", {ScriptStepKind::Key, "key backspace|delete|left|right|home|end|enter"}},
         {"ads", {ScriptStepKind::Ads, "ads fill|nofill|fail|offline"}},
+        {"kill", {ScriptStepKind::Kill, "kill"}},
     };
     return steps;
 }
@@ -159,6 +160,7 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
         case ScriptStepKind::Resume:
         case ScriptStepKind::State:
         case ScriptStepKind::Quit:
+        case ScriptStepKind::Kill:
             if (!args.empty()) return "takes no argument";
             return {};
     }

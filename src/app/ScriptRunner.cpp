@@ -97,6 +97,9 @@ std::string ScriptRunner::RunStep(const ScriptStep& step, ScriptHost& host) {
         case ScriptStepKind::Key:
             host.EditKey(step.text);
             return RunFrames(1, host);
+        case ScriptStepKind::Kill:
+            host.Kill();
+            return {};
         case ScriptStepKind::Ads:
             if (!host.Targets().adsFill || !host.Targets().adsFill(step.text))
                 return "the game has no local ad service to tell '" + step.text + "'";
