@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/ChooseDifficultyIndexItem.h"
-#include "play/NormalGameMode.h"
+#include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
 #include "progression/BoosterResource.h"
 #include "progression/LifeResource.h"
@@ -27,6 +27,7 @@
 #include "services/VideoAdsLocalMediation.h"
 #include "shared/BoolVariable.h"
 #include "shared/IntVariableSO.h"
+#include "shared/ResourcesPathGame.h"
 #include "statistics/StatisticsPaths.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "services/ServicesSharedAssets.h"
@@ -50,7 +51,7 @@ namespace {
 // The difficulty list popup around the rows of ChooseDifficultyIndexItem.
 void BuildDifficultyList(const NavigationRefs& nav) {
     auto* difficulties = SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(
-        NormalGameMode::DIFFICULT_DATA_CONTAINER);
+        ClassicModeDifficultDataContainerSO::PATH);
     DifficultyListPopupBuilder::Build(
         nav, ChooseDifficultyIndexItem::BuildRow,
         [difficulties] { return difficulties ? difficulties->GetItems() : std::vector<std::any>(); },
@@ -77,16 +78,16 @@ void BindHintBooster(GameScreenView& view, BoosterResource& hints) {
 }
 
 // A lost game costs one life; lives never go below zero and refill over time.
-void BindLifeCost(NormalGameMode& mode, LifeResource& lives) {
-    mode.onLoseGameExtended.Bind([&lives] {
+void BindLifeCost(GameModeFactory& modes, LifeResource& lives) {
+    modes.onGameLost.Bind([&lives] {
         if (lives.GetResourceValue() > 0) lives.UpdateResource(-1);
     });
 }
 
-// A classic win pays through the claim step: the list is made once the
-// statistics have counted the win (a new best time is known then), stored at
-// once, and flown in by the reward popup over the result popup.
-void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, NormalGameMode& mode,
+// A won game of any mode pays through the claim step: the list is made once
+// the statistics have counted the win (a new best time is known then),
+// stored at once, and flown in by the result popup.
+void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, GameModeFactory& modes,
                     const ProgressionObjects& objects, const ProgressionUi& ui) {
     using Paths = ResourcesPathProgression;
     engine::SceneObject& object = root.AddChild("win_rewards");
@@ -95,23 +96,24 @@ void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, 
     auto& flow = object.AddComponent<WinRewardFlow>();
     flow.popupsRoot = popupsRoot;
     flow.factory = objects.factory;
-    flow.mode = &mode;
     flow.claim = &claim;
     flow.rewardPopup = ui.reward;
     flow.offer = ui.offer;
     CreateResourcesWinGame& rewards = flow.rewards;
     rewards.isNewRecord = SearchDataFromResourcesFolder::Get<BoolVariable>(StatisticsPaths::IS_NEW_BEST_TIME);
-    rewards.gameModeNameIndex = mode.currentModeIndexPlaying;
+    rewards.gameModeNameIndex = SearchDataFromResourcesFolder::Get<IntVariableSO>(ResourcesPathGame::CURRENT_GAME_MODE_INDEX_PLAYING);
     rewards.expGainedDifficultyMode = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_CLAIM_WIN_GAME);
     rewards.resourcesWinGameOutside =
         SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_WIN_GAME_OUTSIDE);
     if (auto* bonus = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_BONUS_NEW_RECORD))
         rewards.resourcesBonusNewRecord = bonus->resources;
     flow.Listen();
-    // A best time belongs to the game that set it: the next one starts without it.
+    // A game that starts follows its mode's end; and a best time belongs to
+    // the game that set it, so the next one starts without it.
     IVariable<bool>* newRecord = rewards.isNewRecord;
-    mode.onLoadContentModeImmediatelyExtended.Bind([newRecord](const std::any&) {
+    modes.onGameLoaded.Bind([&flow, &modes, newRecord](const std::any&) {
         if (newRecord) newRecord->SetValue(false);
+        flow.Follow(modes.currentGameMode);
     });
 }
 
@@ -189,9 +191,9 @@ void ProgressionAssembly::Build(GameContext& context) {
     ProvideState(context, *made, ui);
     if (ui.profile) BindProfileButton(context.scene, *ui.profile);
     if (ui.offer) BindSecondChanceVideo(context.scene, *ui.offer);
-    if (NormalGameMode* classic = context.play ? context.play->classicMode : nullptr) {
-        if (made->lives) BindLifeCost(*classic, *made->lives);
-        if (made->factory && ui.reward) BindWinRewards(context.scene.Root(), nav->popupsRoot, *classic, *made, ui);
+    if (GameModeFactory* modes = context.play ? context.play->gameModeFactory : nullptr) {
+        if (made->lives) BindLifeCost(*modes, *made->lives);
+        if (made->factory && ui.reward) BindWinRewards(context.scene.Root(), nav->popupsRoot, *modes, *made, ui);
     }
 }
 

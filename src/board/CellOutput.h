@@ -1,7 +1,8 @@
 #pragma once
 // One cell view: a digit coloured by what the cell holds, or up to nine note
 // digits, its part of the grid lines, taps, and the named cell animations.
-// It pushes the undo entries of its own changes into the level record.
+// It only shows: the board applies moves to the level record and tells the
+// cell what to show.
 #include <vector>
 
 #include "board/ICell.h"
@@ -27,6 +28,7 @@ public:
     engine::Label* numberText = nullptr;
     engine::Image* numberImage = nullptr;
     CellBorder* cellBorder = nullptr;
+    engine::SceneObject* selectionRing = nullptr;
     SceneEventData onLoadContentExtended;
     SceneEventData onCellAnimationStartGame;
     SceneEventData onCellAnimationCompletedGame;
@@ -78,6 +80,7 @@ public:
     void RemoveAllNumbersNote() override;
     void FillNumberNote(int number, bool undo, PoolsSceneBehaviour* cellOutputNotePool) override;
     const std::vector<int>& GetNumbersNote() const override;
+    void SetSelectedRing(bool shown) override;
 
     static constexpr float THEME_SETTLE_SECONDS = 0.02f;
 
@@ -92,7 +95,6 @@ private:
     CellNumbersNote* Notes();
     bool HasNotes();
     void EmptyNumberInView();
-    void RegisterUndoAction(int number, bool isFillNumberNote, CellType type);
     SudokuLevelData* Record() const;
     void SubscribeTheme();
 

@@ -5,7 +5,6 @@
 #include "play/CountMistake.h"
 #include "play/GameModeFactory.h"
 #include "play/IUpdateStatistics.h"
-#include "play/SudokuGameModeFactory.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "puzzle/SudokuLevelsContainer.h"
 #include "shared/BoolVariable.h"
@@ -13,6 +12,7 @@
 #include "shared/ResourcesPathGame.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "variants/SudokuGameModeFactory.h"
 
 void GameMode::Awake() {
     LoadComponents();
@@ -141,4 +141,9 @@ void GameMode::UpdateStatistics(StatisticsName name, float amount) {
 void GameMode::ClearResumeRecord() {
     const std::string key = LevelResumeKeyPrefix();
     if (!key.empty()) SaveAndLoadData::SaveString(key, "");
+}
+
+void GameMode::MarkReadyForPlay() {
+    readyForPlay = true;
+    onReadyForPlay.Invoke();
 }

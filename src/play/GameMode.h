@@ -5,6 +5,7 @@
 // one road: PlayGame -> moves -> saves on pause -> FinishGame -> Reset.
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,16 @@ public:
 
     // "" keeps no resume record.
     virtual std::string LevelResumeKeyPrefix() const { return ""; }
+    // The line of the game this mode can resume ("03:25 - Easy"), or none.
+    virtual std::optional<std::string> ResumeLine() const { return std::nullopt; }
+    // Takes up the game of ResumeLine.
+    virtual void PlayResume() {}
+    // Raised whenever ResumeLine may have changed.
+    SceneEventData onResumeChanged;
+    // Raised once the mode listens to its play requests; a request made
+    // earlier (a script's first line) waits for it instead of a timer.
+    SceneEventData onReadyForPlay;
+    bool IsReadyForPlay() const { return readyForPlay; }
     virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;
@@ -87,6 +98,7 @@ public:
     void Awake() override;
 
 protected:
+    void MarkReadyForPlay();
     void UpdateStatistics(StatisticsName name, float amount);
     // Stores "" under the resume key, so a finished game cannot be resumed.
     void ClearResumeRecord();
@@ -96,4 +108,5 @@ protected:
 
 private:
     bool playing = false;
+    bool readyForPlay = false;
 };

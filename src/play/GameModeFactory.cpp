@@ -3,6 +3,7 @@
 #include "engine/core/Logger.h"
 #include "play/CountMistake.h"
 #include "play/GameMode.h"
+#include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SaveDataQuitGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
@@ -19,6 +20,20 @@ void GameModeFactory::Awake() {
 
 void GameModeFactory::OnDestroy() {
     UnregisterSaveAction();
+}
+
+void GameModeFactory::Adopt(GameMode& mode) {
+    mode.onLoadContentModeImmediatelyExtended.Bind(
+        [this](const std::any& payload) { onGameLoaded.Invoke(payload); });
+    mode.onResetExtended.Bind([this] { onGameReset.Invoke(); });
+    mode.onWinGameExtended.Bind([this] { onGameWon.Invoke(); });
+    mode.onLoseGameExtended.Bind([this] { onGameLost.Invoke(); });
+    mode.startGameAnimation = [this](std::function<void()> finished) {
+        if (startGameAnimation)
+            startGameAnimation(std::move(finished));
+        else if (finished)
+            finished();
+    };
 }
 
 void GameModeFactory::RegisterElement(GameModeName name, GameMode* mode) {
@@ -89,6 +104,20 @@ void GameModeFactory::OnBackHomeToResultPopup() {
     }
     currentGameMode->BackHomeToResultPopup();
     UnregisterSaveAction();
+}
+
+void GameModeFactory::LateUpdate(float /*deltaTime*/) {
+    SaveIfRecordChanged();
+}
+
+void GameModeFactory::SaveIfRecordChanged() {
+    if (!currentGameMode || !currentGameMode->IsPlaying() || !currentGameMode->currentLevelData) return;
+    const SudokuLevelData& record = currentGameMode->currentLevelData->Current();
+    // A new record (a game just started or resumed) counts as a change too.
+    if (&record == savedRecord && record.Revision() == savedRevision) return;
+    savedRecord = &record;
+    savedRevision = record.Revision();
+    SaveCurrentGame();
 }
 
 void GameModeFactory::SaveCurrentGame() {

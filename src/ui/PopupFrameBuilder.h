@@ -22,4 +22,7 @@ public:
     // A popup named `name` under nav.popupsRoot, registered with nav.popups.
     static Frame Build(const NavigationRefs& nav, const std::string& name, std::string_view titleKey,
                        float cardHeight);
+    // The dimming behind a card, "backdrop" under the popup's object: over
+    // the whole window, letterbox bars included, whatever its shape.
+    static engine::SceneObject& Backdrop(engine::SceneObject& popupObject);
 };

@@ -39,15 +39,22 @@ void WinRewardFlow::BuildPanel(engine::SceneObject& area, engine::SceneObject& f
 }
 
 void WinRewardFlow::Listen() {
-    if (listening || !mode) return;
-    mode->onFinishGame.Subscribe({this, &WinRewardFlow::OnFinishGame});
+    if (listening) return;
     UIPopupContainer::OpenPopupListeners().Subscribe({this, &WinRewardFlow::OnPopupOpened});
     listening = true;
 }
 
+// The mode's finish comes after its statistics, so a new best time is known.
+void WinRewardFlow::Follow(GameMode* played) {
+    if (played == mode) return;
+    if (mode) mode->onFinishGame.Unsubscribe({this, &WinRewardFlow::OnFinishGame});
+    mode = played;
+    if (mode) mode->onFinishGame.Subscribe({this, &WinRewardFlow::OnFinishGame});
+}
+
+// The modes go down with the scene; only the process-wide list needs leaving.
 void WinRewardFlow::OnDestroy() {
     if (!listening) return;
-    if (mode) mode->onFinishGame.Unsubscribe({this, &WinRewardFlow::OnFinishGame});
     UIPopupContainer::OpenPopupListeners().Unsubscribe({this, &WinRewardFlow::OnPopupOpened});
     listening = false;
 }

@@ -23,6 +23,7 @@ class UIPopup;
 
 class WinRewardFlow : public engine::Component {
 public:
+    // The mode whose game is in play (Follow), whose end pays.
     GameMode* mode = nullptr;
     CreateResourcesWinGame rewards;
     ResourcesClaim* claim = nullptr;
@@ -43,6 +44,8 @@ public:
     // Fills `area` (the result popup's "rewards" object); `flightLayer` is the card.
     void BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer, ResourceFactory& factory);
     void Listen();
+    // Pays when this mode finishes a won game; called as each game starts.
+    void Follow(GameMode* played);
     void OnDestroy() override;
 
     void OnFinishGame(bool win);
