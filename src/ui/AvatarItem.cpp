@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "shared/SharedAssetLibrary.h"
+#include "progression/UnlockedFeature.h"
 #include "ui/UserDisplayInformation.h"
 
 void AvatarItem::Setup(int avatarIndex) {
@@ -18,7 +19,7 @@ void AvatarItem::Setup(int avatarIndex) {
 }
 
 bool AvatarItem::IsLocked() const {
-    return playerLevel && playerLevel->GetValue() < levelUnlocked;
+    return gate && gate->IsLocked();
 }
 
 bool AvatarItem::IsInUse() const {
@@ -44,8 +45,7 @@ void AvatarItem::OnUserChangeInfo(const std::any& payload) {
 
 void AvatarItem::Refresh() {
     Highlight(IsInUse());
-    if (lockedObj) lockedObj->SetActive(IsLocked());
-    if (icon) icon->color.a = IsLocked() ? 0.35f : 1.0f;
+    if (gate) gate->OnCheckUnlocked();
 }
 
 void AvatarItem::Highlight(bool inUse) {

@@ -14,6 +14,7 @@ namespace engine {
 class Image;
 class SceneObject;
 }  // namespace engine
+class UnlockedFeature;
 
 class AvatarItem : public engine::Component {
 public:
@@ -23,8 +24,8 @@ public:
     engine::SceneObject* highLightObj = nullptr;
     engine::SceneObject* lockedObj = nullptr;
     int index = 0;
-    int levelUnlocked = 1;
-    IVariable<int>* playerLevel = nullptr;  // compared with levelUnlocked; null: never locked
+    // Opens the avatar at its level; null: never locked.
+    UnlockedFeature* gate = nullptr;
 
     void Setup(int avatarIndex);
     void OnAvatarClicked();

@@ -8,6 +8,7 @@
 #include "progression/BenefitUserLevelUpDataContainerSO.h"
 #include "progression/MyUserDataSO.h"
 #include "progression/MyUserLevelResouce.h"
+#include "progression/UnlockedFeature.h"
 #include "ui/AvatarItem.h"
 #include "ui/ConstValue.h"
 #include "ui/LocalizedLabels.h"
@@ -117,14 +118,25 @@ AvatarItem& BuildAvatar(engine::SceneObject& grid, int index, MyUserDataSO& iden
     engine::SceneObject& lock = UiKit::Child(object, "locked", 0.0f, 0.0f, ITEM, ITEM);
     UiKit::Icon(UiKit::Child(lock, "icon", ITEM * 0.3f, ITEM * 0.18f, ITEM * 0.4f, ITEM * 0.4f), "Icons/lock.svg",
                 ThemeColors::TEXT);
-    UiKit::PlainText(UiKit::Child(lock, "level", 0.0f, ITEM * 0.6f, ITEM, 44.0f),
-                     StringUtility::CreateStringWithParams("Lv.", ProfilePopup::AVATAR_LEVELS[index]), UiKit::CAPTION,
-                     true, ThemeColors::TEXT);
+    auto& gate = object.AddComponent<UnlockedFeature>();
+    gate.unlockedValue = ProfilePopup::AVATAR_LEVELS[index];
+    gate.currentValue = level;
+    gate.unlockedInfo = &UiKit::PlainText(UiKit::Child(lock, "level", 0.0f, ITEM * 0.6f, ITEM, 44.0f), "",
+                                          UiKit::CAPTION, true, ThemeColors::TEXT);
+    gate.OnCheckUnlocked(gate.unlockedValue);
+    engine::Image* face = item.icon;
+    gate.onLockedListener.Bind([&lock, face] {
+        lock.SetActive(true);
+        face->color.a = 0.35f;
+    });
+    gate.onUnlockedListener.Bind([&lock, face] {
+        lock.SetActive(false);
+        face->color.a = 1.0f;
+    });
+    item.gate = &gate;
     item.lockedObj = &lock;
     item.myUserData = &identity;
     item.evtUserChangeInfo = identity.evtUserChangeInfo;
-    item.levelUnlocked = ProfilePopup::AVATAR_LEVELS[index];
-    item.playerLevel = level;
     item.Setup(index);
     object.AddComponent<engine::Button>().onClick.Bind([&item] { item.OnAvatarClicked(); });
     return item;

@@ -52,9 +52,11 @@ VideoAdsHouseCard& VideoAdsHouseCard::Build(const NavigationRefs& nav) {
     auto& house = object.AddComponent<VideoAdsHouseCard>();
     house.nav = nav;
 
-    engine::SceneObject& badge = UiKit::Child(card, "countdown", 48.0f, 96.0f, 240.0f, 96.0f);
+    engine::SceneObject& badge = UiKit::Child(card, "countdown", 48.0f, 96.0f, 336.0f, 96.0f);
     UiKit::Panel(badge, ThemeColors::ON_ACCENT, 48.0f).raycastTarget = false;
-    house.countdownText = &UiKit::PlainText(badge, "", UiKit::BODY, true, ThemeColors::ACCENT);
+    house.countdownText = &UiKit::PlainText(UiKit::Child(badge, "text", 24.0f, 0.0f, 288.0f, 96.0f), "", UiKit::BODY,
+                                            true, ThemeColors::ACCENT);
+    house.countdownText->wrap = false;
 
     engine::SceneObject& close = UiKit::Child(card, "close_button", 1080.0f - 48.0f - 120.0f, 84.0f, 120.0f, 120.0f);
     UiKit::Panel(close, ThemeColors::ON_ACCENT, 60.0f);

@@ -20,6 +20,7 @@
 #include "shared/FloatVariableSO.h"
 #include "shared/IntVariableSO.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/GiftBoxObtainRewards.h"
 
 namespace {
 
@@ -143,6 +144,30 @@ TEST_F(Rewards, AFlightCutShortLandsWhatIsLeftAndAQuitLosesNothing) {
     Restart(std::chrono::seconds(5));
     auto again = Build();
     EXPECT_EQ(again.hints->GetResourceValue(), 19);
+}
+
+// The gift box the calendar and the journey pay through: its threshold, its
+// state at once, and its opening before the claim.
+TEST_F(Rewards, AGiftBoxShowsItsThresholdAndOpensBeforeItsCallback) {
+    GiftBoxObtainRewards& box = GiftBoxObtainRewards::Build(scene->Root(), "gift", 0.0f, 0.0f);
+    std::vector<std::string> seen;
+    box.onCompleteImmediately.Bind([&] { seen.push_back("complete"); });
+    box.onUnCompleteImmediately.Bind([&] { seen.push_back("uncomplete"); });
+    box.LoadContent(15);
+    EXPECT_EQ(box.valueCanObtainRewardsText->text, "15");
+    box.VisibleCompletedObjsImmediately(false);
+    box.VisibleCompletedObjsImmediately(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"uncomplete", "complete"}));
+
+    box.VisibleCompletedObjsImmediately(false);
+    bool claimed = false;
+    box.PlayCompleteAnimation([&] {
+        claimed = true;
+        EXPECT_TRUE(box.IsOpened()) << "the box is open when the claim starts";
+    });
+    EXPECT_FALSE(claimed);
+    loop->RunSeconds(0.5f);
+    EXPECT_TRUE(claimed);
 }
 
 }  // namespace
