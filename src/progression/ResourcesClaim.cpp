@@ -3,6 +3,8 @@
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UiRoot.h"
 #include "progression/Resource.h"
 #include "progression/ResourceFactory.h"
 #include "progression/ResourceSplitAmountAnimation.h"
@@ -50,6 +52,17 @@ void ResourcesClaim::FlyGranted() {
         Resource* resource = resourceFactory->FindResource(lines[i].resourceId);
         if (resource) slot->Play(*resource, lines[i].amount, startPoint, nullptr);
     }
+}
+
+void ResourcesClaim::FlyGrantedFrom(const engine::SceneObject* start, float delay) {
+    engine::Tweens::Delay(delay, &Object()).OnComplete([this, start] {
+        engine::UiRoot* root = engine::UiRoot::Current();
+        if (root && start) {
+            root->UpdateLayout();
+            if (auto rect = root->WorldRect(*start)) SetStartPoint(rect->Center());
+        }
+        FlyGranted();
+    });
 }
 
 std::string ResourcesClaim::ResourceDisplay(ResourceId resourceId, int amount) {

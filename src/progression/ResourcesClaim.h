@@ -20,7 +20,8 @@
 
 namespace engine {
 class Label;
-}
+class SceneObject;
+}  // namespace engine
 class ResourceFactory;
 class ResourceSplitAmountAnimation;
 
@@ -42,6 +43,9 @@ public:
     // keep their old amount), FlyGranted later plays those lines' flights.
     void GrantNow();
     void FlyGranted();
+    // FlyGranted after `delay` seconds (a popup fading in), the pieces
+    // starting at the centre of `start` as it is laid out then.
+    void FlyGrantedFrom(const engine::SceneObject* start, float delay);
     void OnDisplayResourcesInfo();
     void SetResources(std::vector<ResourceData> list) { resourcesInside = std::move(list); }
     void SetStartPoint(engine::Vec2 point) { startPoint = point; }

@@ -49,29 +49,25 @@ void VideoAdsLocalMediation::ShowInterstitial() {
         return;
     }
     interstitialReady = false;
+    Present(false);
+}
+
+void VideoAdsLocalMediation::Present(bool rewarded) {
     showing = true;
     if (!presenter) {
-        Finish(false, true);
+        Finish(rewarded, true);
         return;
     }
     const int show = ++shows;
-    presenter(false, [this, show](bool watched) {
-        if (show == shows && showing) Finish(false, watched);
+    presenter(rewarded, [this, show, rewarded](bool watched) {
+        if (show == shows && showing) Finish(rewarded, watched);
     });
 }
 
 void VideoAdsLocalMediation::ShowRewardedVideo() {
     if (!rewardedReady || showing) return;
     rewardedReady = false;
-    showing = true;
-    if (!presenter) {
-        Finish(true, true);
-        return;
-    }
-    const int show = ++shows;
-    presenter(true, [this, show](bool watched) {
-        if (show == shows && showing) Finish(true, watched);
-    });
+    Present(true);
 }
 
 void VideoAdsLocalMediation::Finish(bool rewarded, bool watchedToEnd) {

@@ -47,6 +47,7 @@ public:
 
 private:
     bool Answers() const { return fill == VideoAdsFill::Fill; }
+    void Present(bool rewarded);
     void Finish(bool rewarded, bool watchedToEnd);
 
     VideoAdsFill fill = VideoAdsFill::Fill;

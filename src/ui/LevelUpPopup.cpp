@@ -92,13 +92,7 @@ void LevelUpPopup::Open(int level, int gained) {
     // Over every popup already open (popups are drawn in the order they were built).
     Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_LEVEL_UP);
-    if (!claim) return;
-    engine::Tweens::Delay(popup ? popup->GetAnimDuration() + 0.1f : 0.3f, &Object()).OnComplete([this] {
-        engine::UiRoot* root = engine::UiRoot::Current();
-        if (root && resourcesText) {
-            root->UpdateLayout();
-            if (auto rect = root->WorldRect(resourcesText->Object())) claim->SetStartPoint(rect->Center());
-        }
-        claim->FlyGranted();
-    });
+    if (claim)
+        claim->FlyGrantedFrom(resourcesText ? &resourcesText->Object() : nullptr,
+                              popup ? popup->GetAnimDuration() + 0.1f : 0.3f);
 }

@@ -48,13 +48,7 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
     name.richText = false;
     header.display->nameText = &name;
 
-    engine::SceneObject& medalObject = UiKit::Child(object, "medal", textLeft, 68.0f, textWidth, 44.0f);
-    header.medal = &medalObject.AddComponent<UserMedalItem>();
-    header.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(medalObject, 0.0f, 2.0f, 40.0f);
-    auto& info = UiKit::PlainText(UiKit::Child(medalObject, "info", 52.0f, 0.0f, textWidth - 52.0f, 44.0f), "",
-                                  UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
-    info.horizontal = engine::HorizontalAlign::Left;
-    header.medal->userInfoText = &info;
+    header.medal = &UserMedalItem::BuildLine(object, textLeft, 68.0f, textWidth, 44.0f);
 
     const float barLeft = WIDTH - BAR_WIDTH;
     auto& amount = UiKit::PlainText(UiKit::Child(object, "level_exp", barLeft, 20.0f, BAR_WIDTH, 44.0f), "",

@@ -55,13 +55,7 @@ void BuildHeader(engine::SceneObject& card, float y, ProfilePopup& popup, MyUser
     name.horizontal = engine::HorizontalAlign::Left;
     name.richText = false;
     display.nameText = &name;
-    engine::SceneObject& medalObject = UiKit::Child(card, "medal", textLeft, y + 108.0f, textWidth, 48.0f);
-    popup.medal = &medalObject.AddComponent<UserMedalItem>();
-    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(medalObject, 0.0f, 0.0f, 48.0f);
-    auto& info = UiKit::PlainText(UiKit::Child(medalObject, "info", 60.0f, 0.0f, textWidth - 60.0f, 48.0f), "",
-                                  UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
-    info.horizontal = engine::HorizontalAlign::Left;
-    popup.medal->userInfoText = &info;
+    popup.medal = &UserMedalItem::BuildLine(card, textLeft, y + 108.0f, textWidth, 48.0f);
 }
 
 void BuildNameField(engine::SceneObject& card, float y, ProfilePopup& popup) {

@@ -97,17 +97,9 @@ void RewardPopup::Open(ResourcesClaim& granted, std::vector<ButtonAction> action
     Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_REWARD);
     // After the card has faded in: the items' places are known then.
-    engine::Tweens::Delay(popup ? popup->GetAnimDuration() + 0.1f : 0.3f, &Object()).OnComplete([this] {
-        if (claim) FlyFromItems(*claim);
-        PlayEffect();
-    });
-}
-
-void RewardPopup::FlyFromItems(ResourcesClaim& granted) {
-    engine::UiRoot* root = engine::UiRoot::Current();
-    if (root) root->UpdateLayout();
-    if (!items.empty() && items[0]->resourceImage) granted.SetStartPoint(items[0]->GetResourceImagePoint().Center());
-    granted.FlyGranted();
+    const float settle = popup ? popup->GetAnimDuration() + 0.1f : 0.3f;
+    if (claim) claim->FlyGrantedFrom(items.empty() ? nullptr : &items[0]->Object(), settle);
+    engine::Tweens::Delay(settle, &Object()).OnComplete([this] { PlayEffect(); });
 }
 
 void RewardPopup::SetUpButton(engine::Button& button, engine::Label* label, ButtonAction action) {

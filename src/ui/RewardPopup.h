@@ -47,8 +47,6 @@ public:
     // without a function only closes the popup; a watch button without a
     // name is hidden.
     void Open(ResourcesClaim& granted, std::vector<ButtonAction> actions, bool fly = true);
-    // Plays the flights of `granted` again from the items (a doubled reward).
-    void FlyFromItems(ResourcesClaim& granted);
 
 private:
     void SetUpButton(engine::Button& button, engine::Label* label, ButtonAction action);

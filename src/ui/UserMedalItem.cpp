@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/LocalizedLabels.h"
+#include "ui/ThemeColors.h"
+#include "ui/UiKit.h"
 #include "util/StringUtility.h"
 
 void UserMedalItem::Setup(const BenefitUserLevelUpData& tier, int level) {
@@ -26,6 +28,18 @@ engine::Image& UserMedalItem::BuildMedalIcon(engine::SceneObject& parent, float 
     image.sprite = "Icons/medal.svg";
     image.raycastTarget = false;
     return image;
+}
+
+UserMedalItem& UserMedalItem::BuildLine(engine::SceneObject& parent, float x, float y, float width, float height) {
+    engine::SceneObject& object = UiKit::Child(parent, "medal", x, y, width, height);
+    auto& medal = object.AddComponent<UserMedalItem>();
+    medal.mainMedalIcon = &BuildMedalIcon(object, 0.0f, 0.0f, height);
+    const float textLeft = height + UiKit::STEP;
+    auto& info = UiKit::PlainText(UiKit::Child(object, "info", textLeft, 0.0f, width - textLeft, height), "",
+                                  UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    info.horizontal = engine::HorizontalAlign::Left;
+    medal.userInfoText = &info;
+    return medal;
 }
 
 void UserMedalItem::ShowSubMedal(int index) {

@@ -26,6 +26,8 @@ public:
     // The medal picture at (x, y) of parent: its colour is the tier's own in
     // both themes, so it is not tinted by the theme.
     static engine::Image& BuildMedalIcon(engine::SceneObject& parent, float x, float y, float size);
+    // One line: the medal, then "Lv.<level> - <title>" in the caption size.
+    static UserMedalItem& BuildLine(engine::SceneObject& parent, float x, float y, float width, float height);
 
 private:
     void ShowSubMedal(int index);

@@ -18,6 +18,7 @@
 namespace {
 constexpr float TEXT_HEIGHT = 72.0f;
 constexpr float DOUBLE_HEIGHT = 96.0f;
+constexpr float RESULT_SETTLE_SECONDS = 0.35f;
 }  // namespace
 
 void WinRewardFlow::BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer, ResourceFactory& factory) {
@@ -92,14 +93,7 @@ void WinRewardFlow::ShowInResult() {
     if (rewardText) rewardText->SetText(ResourcesClaim::DisplayText(claim->Lines()));
     if (doubleButton) doubleButton->SetActive(true);
     // Once the card stands still the line of icons flies into the counters.
-    engine::Tweens::Delay(0.35f, panel).OnComplete([this] {
-        engine::UiRoot* root = engine::UiRoot::Current();
-        if (root && rewardText) {
-            root->UpdateLayout();
-            if (auto rect = root->WorldRect(rewardText->Object())) claim->SetStartPoint(rect->Center());
-        }
-        claim->FlyGranted();
-    });
+    claim->FlyGrantedFrom(rewardText ? &rewardText->Object() : nullptr, RESULT_SETTLE_SECONDS);
 }
 
 void WinRewardFlow::OfferDouble() {
