@@ -151,4 +151,27 @@ TEST(ProgressionScript, ASecondChanceIsBoughtOnlyWithAVideoWatchedToItsEnd) {
     EXPECT_EQ(bought["level"]["currentMistakes"], 2);
 }
 
+// A best time pays its bonus hint once: the next game starts without the
+// flag, so a slower second win pays only its experience. Two Beginner wins
+// make 20 experience, which leaves level 1 and pays level 2's hint.
+TEST(ProgressionScript, OnlyTheWinThatSetsABestTimePaysTheBonus) {
+    const PlayedLevel first = ProbeLevel(0);
+    const std::string toSecond = ChooseDifficulty(0) + first.SolvingSteps() +
+                                 "wait 3.5\ntap popups/win/card/replay_button\nwait 1.5\n";
+    GameRun probe;
+    const auto probed = probe.Play(toSecond + "state\nquit\n", SEEDED);
+    ASSERT_EQ(probed.exitCode, 0) << probed.err;
+    const PlayedLevel second(probed.LastState()["level"]);
+
+    GameRun run;
+    const auto played = run.Play(toSecond + "wait 5\n" + second.SolvingSteps() + "wait 3.5\nstate\nquit\n", SEEDED);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const Json& state = played.LastState();
+    EXPECT_EQ(Resources(state)["level"], 2);
+    EXPECT_EQ(Resources(state)["experience"], 0);
+    EXPECT_EQ(Resources(state)["hints"], 5) << "three, the first win's bonus and level 2's hint";
+    ASSERT_EQ(state["statistics"].size(), 1u);
+    EXPECT_EQ(state["statistics"][0]["gamesWon"], 2);
+}
+
 }  // namespace
