@@ -20,10 +20,10 @@ struct Benefit {
 struct BenefitUserLevelUpData {
     int levelMin = 1;
     int levelMax = 5;
-    std::string title;      // word-table key
-    std::string mainMedal;  // sprite path
-    std::string medalColor; // "#RRGGBB": the medal's tint, one per tier
-    int amountSubMedal = 0; // 1-based index of the small mark to show, 0 for none
+    std::string title;       // word-table key
+    std::string mainMedal;   // sprite path
+    std::string medalColor;  // "#RRGGBB": the medal's tint, one per tier
+    int amountSubMedal = 0;  // 1-based index of the small mark to show, 0 for none
     std::vector<Benefit> benefits;
     std::vector<ResourceData> resourcesClaimLevelUp;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The reward list of a won game: the experience line of the difficulty and
-// the bonus lines of a new best time (or of a duel win). Published in resourcesWinGameOutside for the claim step.
+// the bonus lines of a new best time (or of a duel win). Published in resourcesWinGameOutside for the claim
+// step.
 #include <vector>
 
 #include "progression/ResourceData.h"

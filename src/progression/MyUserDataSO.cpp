@@ -10,10 +10,11 @@
 #include "util/StringUtility.h"
 
 std::string MyUserDataSO::RegisterRndName() const {
-    std::string name = "User";
+    std::string generated = "User";
     // Digits 0 to 8: the draw is [0, 9), as it always has been.
-    for (int i = 0; i < numRndLength; ++i) name += static_cast<char>('0' + engine::Random::Global().Range(0, 9));
-    return name;
+    for (int i = 0; i < numRndLength; ++i)
+        generated += static_cast<char>('0' + engine::Random::Global().Range(0, 9));
+    return generated;
 }
 
 void MyUserDataSO::Load() {

@@ -18,10 +18,11 @@ namespace {
 class DefaultThresholds : public ISearch<int, int> {
 public:
     int Search(int level) override {
-        static constexpr RangeInt RANGES[] = {{1, 1, 20},   {2, 4, 40},    {5, 9, 100},
+        static constexpr RangeInt RANGES[] = {{1, 1, 20},    {2, 4, 40},    {5, 9, 100},
                                               {10, 19, 160}, {20, 29, 240}, {30, 1000000, 320}};
         for (const auto& range : RANGES)
-            if (range.Contains(level, ComparisonsInRangeType::Min_Equal_And_Max_Equal)) return range.returnValue;
+            if (range.Contains(level, ComparisonsInRangeType::Min_Equal_And_Max_Equal))
+                return range.returnValue;
         return RANGES[std::size(RANGES) - 1].returnValue;
     }
 };
@@ -56,9 +57,10 @@ void MyUserLevelResouce::Initialise() {
 void MyUserLevelResouce::UseSafeExpTable() {
     if (searchExpLevelUp && IsUsableExpTable(*searchExpLevelUp)) return;
     engine::Logger::Error(StringUtility::ColorText(
-        searchExpLevelUp ? "[PlayerLevel] The experience table has a threshold below 1 (or none), which would "
-                           "never end an award; the default table is used."
-                         : "[PlayerLevel] No experience table; the default table is used.",
+        searchExpLevelUp
+            ? "[PlayerLevel] The experience table has a threshold below 1 (or none), which would "
+              "never end an award; the default table is used."
+            : "[PlayerLevel] No experience table; the default table is used.",
         LogColors::RED));
     searchExpLevelUp = &DefaultExpTable();
 }
@@ -88,7 +90,8 @@ void MyUserLevelResouce::StartUp() {
     if (unlockedNewTitle) unlockedNewTitle->SetValue(false);
     if (!triggerRunProgressAnimtionLevelUp)
         for (UIProgressBar* bar : progressBarLevelUp)
-            if (bar) bar->SetProgressImmediate(static_cast<float>(expLevelUp), static_cast<float>(currentExp));
+            if (bar)
+                bar->SetProgressImmediate(static_cast<float>(expLevelUp), static_cast<float>(currentExp));
     RefreshAmountTexts();
 }
 
@@ -171,13 +174,14 @@ engine::Routine MyUserLevelResouce::RunProgressAnimation() {
         const EachLevelData segment = eachLevelDatas.front();
         for (UIProgressBar* bar : progressBarLevelUp) {
             if (!bar) continue;
-            bar->SetProgressAnimation(static_cast<float>(segment.currentExpLevelUp),
-                                      static_cast<float>(segment.exp_), [this, bar, segment](float) {
-                                          if (segment.nextExpLevelUp <= 0) return;
-                                          CheckUnlockedNewTitle();
-                                          SetUserMedal();
-                                          bar->SetProgressImmediate(static_cast<float>(segment.nextExpLevelUp));
-                                      });
+            bar->SetProgressAnimation(
+                static_cast<float>(segment.currentExpLevelUp), static_cast<float>(segment.exp_),
+                [this, bar, segment](float) {
+                    if (segment.nextExpLevelUp <= 0) return;
+                    CheckUnlockedNewTitle();
+                    SetUserMedal();
+                    bar->SetProgressImmediate(static_cast<float>(segment.nextExpLevelUp));
+                });
         }
         co_await engine::WaitSeconds{UIProgressBar::FILL_SECONDS + PAUSE_AFTER_SEGMENT};
         if (!eachLevelDatas.empty()) eachLevelDatas.erase(eachLevelDatas.begin());

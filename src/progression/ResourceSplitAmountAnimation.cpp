@@ -25,7 +25,8 @@ void ResourceSplitAmountAnimation::Play(Resource& resource, int amount, engine::
         if (callback) callback();
         return;
     }
-    StartRoutine(Fly(&resource, SplitAmount(amount, amountResourceItemPool), startPoint, std::move(callback)));
+    StartRoutine(
+        Fly(&resource, SplitAmount(amount, amountResourceItemPool), startPoint, std::move(callback)));
 }
 
 engine::Routine ResourceSplitAmountAnimation::Fly(Resource* resource, std::vector<int> pieces,
@@ -45,7 +46,8 @@ engine::Routine ResourceSplitAmountAnimation::Fly(Resource* resource, std::vecto
             .OnComplete([this, moving, resource, amount, to, flight] {
                 engine::Tweens::AnchorPos(*moving, to, MOVE_SECONDS)
                     .SetEase(engine::Ease::InOutQuad)
-                    .OnComplete([this, moving, resource, amount, flight] { Land(resource, moving, amount, flight); });
+                    .OnComplete(
+                        [this, moving, resource, amount, flight] { Land(resource, moving, amount, flight); });
             });
         co_await engine::WaitSeconds{delayedCreateResourceItem};
     }
@@ -71,7 +73,8 @@ engine::SceneObject& ResourceSplitAmountAnimation::TakePiece(const Resource& res
     return *piece;
 }
 
-void ResourceSplitAmountAnimation::Land(Resource* resource, engine::SceneObject* piece, int amount, int flight) {
+void ResourceSplitAmountAnimation::Land(Resource* resource, engine::SceneObject* piece, int amount,
+                                        int flight) {
     if (flight != flightGeneration) return;
     --inFlight;
     piece->SetActive(false);

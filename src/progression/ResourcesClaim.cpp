@@ -11,7 +11,8 @@
 #include "util/StringUtility.h"
 
 std::vector<ResourceData> ResourcesClaim::Lines() const {
-    if (usedResourcesOutside) return resourcesOutside ? resourcesOutside->GetValue() : std::vector<ResourceData>{};
+    if (usedResourcesOutside)
+        return resourcesOutside ? resourcesOutside->GetValue() : std::vector<ResourceData>{};
     return resourcesInside;
 }
 
@@ -28,7 +29,8 @@ void ResourcesClaim::GrantNow() {
     const std::vector<ResourceData> lines = Lines();
     if (displayLogger) engine::Logger::Info("_resourcesData Length  : ", lines.size());
     if (!resourceFactory) {
-        engine::Logger::Error("[ResourcesClaim] ", Object().Name(), " has no resource registry; nothing is paid.");
+        engine::Logger::Error("[ResourcesClaim] ", Object().Name(),
+                              " has no resource registry; nothing is paid.");
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -37,8 +39,9 @@ void ResourcesClaim::GrantNow() {
         const int amount = lines[i].amount;
         const bool animated = Slot(i) != nullptr;
         if (displayLogger)
-            engine::Logger::Info(animated ? "Claim Resource Has Animtion : " : "Claim Resource Immediately  : ",
-                                 Object().Name(), "__", amount);
+            engine::Logger::Info(
+                animated ? "Claim Resource Has Animtion : " : "Claim Resource Immediately  : ",
+                Object().Name(), "__", amount);
         resource->ClaimAmount(amount, animated);
     }
 }

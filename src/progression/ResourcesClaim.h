@@ -51,7 +51,9 @@ public:
     void SetStartPoint(engine::Vec2 point) { startPoint = point; }
     // The flight slot of each resource, in the order of the list to claim:
     // slot i animates line i, so the slots are laid out per list.
-    void SetAnimationSlots(std::vector<ResourceSplitAmountAnimation*> slots) { resourcesAnimation = std::move(slots); }
+    void SetAnimationSlots(std::vector<ResourceSplitAmountAnimation*> slots) {
+        resourcesAnimation = std::move(slots);
+    }
 
     // "<sprite index=N> +amount" with N the resource identifier minus 1.
     static std::string ResourceDisplay(ResourceId resourceId, int amount);

@@ -4,11 +4,16 @@
 #include "services/VideoAdsService.h"
 
 bool VideoAdsLocalMediation::ParseFill(const std::string& text, VideoAdsFill& out) {
-    if (text == "fill") out = VideoAdsFill::Fill;
-    else if (text == "nofill") out = VideoAdsFill::NoFill;
-    else if (text == "fail") out = VideoAdsFill::LoadFailure;
-    else if (text == "offline") out = VideoAdsFill::Offline;
-    else return false;
+    if (text == "fill")
+        out = VideoAdsFill::Fill;
+    else if (text == "nofill")
+        out = VideoAdsFill::NoFill;
+    else if (text == "fail")
+        out = VideoAdsFill::LoadFailure;
+    else if (text == "offline")
+        out = VideoAdsFill::Offline;
+    else
+        return false;
     return true;
 }
 
@@ -16,10 +21,11 @@ void VideoAdsLocalMediation::SetFill(VideoAdsFill value) {
     fill = value;
     // What was loaded before stays loaded only while the service still answers.
     if (!Answers()) interstitialReady = rewardedReady = false;
-    engine::Logger::Info("[Ads] The local ad service now ", fill == VideoAdsFill::Fill ? "fills"
-                         : fill == VideoAdsFill::NoFill                                 ? "has no fill"
-                         : fill == VideoAdsFill::LoadFailure                            ? "fails to load"
-                                                                                        : "is offline");
+    engine::Logger::Info("[Ads] The local ad service now ", fill == VideoAdsFill::Fill     ? "fills"
+                                                            : fill == VideoAdsFill::NoFill ? "has no fill"
+                                                            : fill == VideoAdsFill::LoadFailure
+                                                                ? "fails to load"
+                                                                : "is offline");
 }
 
 void VideoAdsLocalMediation::LoadInterstitial() {
@@ -34,8 +40,7 @@ void VideoAdsLocalMediation::Update(float /*deltaTime*/) {
     if (!interstitialAsked && !rewardedAsked) return;
     if (!Answers()) {
         loadFailures += (interstitialAsked ? 1 : 0) + (rewardedAsked ? 1 : 0);
-        if (fill == VideoAdsFill::LoadFailure)
-            engine::Logger::Warning("[Ads] A house card failed to load");
+        if (fill == VideoAdsFill::LoadFailure) engine::Logger::Warning("[Ads] A house card failed to load");
     }
     if (interstitialAsked) interstitialReady = Answers();
     if (rewardedAsked) rewardedReady = Answers();

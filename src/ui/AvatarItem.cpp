@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "shared/SharedAssetLibrary.h"
 #include "progression/UnlockedFeature.h"
+#include "shared/SharedAssetLibrary.h"
 #include "ui/UserDisplayInformation.h"
 
 void AvatarItem::Setup(int avatarIndex) {

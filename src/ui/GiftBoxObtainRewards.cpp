@@ -9,7 +9,8 @@
 #include "ui/UiKit.h"
 #include "util/StringUtility.h"
 
-GiftBoxObtainRewards& GiftBoxObtainRewards::Build(engine::SceneObject& parent, std::string name, float x, float y) {
+GiftBoxObtainRewards& GiftBoxObtainRewards::Build(engine::SceneObject& parent, std::string name, float x,
+                                                  float y) {
     engine::SceneObject& object = UiKit::Child(parent, std::move(name), x, y, SIZE, SIZE + 48.0f);
     auto& box = object.AddComponent<GiftBoxObtainRewards>();
     engine::SceneObject& disc = UiKit::Child(object, "disc", 0.0f, 0.0f, SIZE, SIZE);
@@ -19,8 +20,9 @@ GiftBoxObtainRewards& GiftBoxObtainRewards::Build(engine::SceneObject& parent, s
     box.openedMark = &UiKit::Child(disc, "opened", SIZE * 0.22f, SIZE * 0.22f, SIZE * 0.56f, SIZE * 0.56f);
     UiKit::Icon(*box.openedMark, "Icons/check.svg", ThemeColors::ACCENT);
     box.openedMark->SetActive(false);
-    box.valueCanObtainRewardsText = &UiKit::PlainText(UiKit::Child(object, "threshold", 0.0f, SIZE, SIZE, 48.0f),
-                                                      "", UiKit::CAPTION, true, ThemeColors::TEXT_SECONDARY);
+    box.valueCanObtainRewardsText =
+        &UiKit::PlainText(UiKit::Child(object, "threshold", 0.0f, SIZE, SIZE, 48.0f), "", UiKit::CAPTION,
+                          true, ThemeColors::TEXT_SECONDARY);
     return box;
 }
 

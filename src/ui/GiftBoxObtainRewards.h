@@ -4,7 +4,8 @@
 // tells where it is so the claim step can start the reward's flight there:
 //   box.LoadContent(15);                       // "15"
 //   box.VisibleCompletedObjsImmediately(daysWon >= 15);
-//   box.PlayCompleteAnimation([&] { claim.SetStartPoint(box.GetRect().Center()); claim.OnClaimResources(); });
+//   box.PlayCompleteAnimation([&] { claim.SetStartPoint(box.GetRect().Center()); claim.OnClaimResources();
+//   });
 // GiftBoxObtainRewards::Build makes the standard look (a gift on a disc, a
 // check when opened).
 #include <functional>

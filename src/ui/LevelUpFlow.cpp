@@ -32,10 +32,11 @@ void LevelUpFlow::OnDestroy() {
 
 void LevelUpFlow::OnLevelsAwarded(int gained) {
     if (!claim || !level || !levelUpPopup) return;
-    const auto content = LevelUpPopup::CollectRewards(level->Level(), gained, levelUpPopup->searchUnlockedDataInfo,
-                                                      levelUpPopup->searchBenefitData);
+    const auto content = LevelUpPopup::CollectRewards(
+        level->Level(), gained, levelUpPopup->searchUnlockedDataInfo, levelUpPopup->searchBenefitData);
     claim->SetResources(content.resources);
-    if (levelUpPopup->counters) claim->SetAnimationSlots(levelUpPopup->counters->FlightsFor(content.resources));
+    if (levelUpPopup->counters)
+        claim->SetAnimationSlots(levelUpPopup->counters->FlightsFor(content.resources));
     claim->GrantNow();
 }
 

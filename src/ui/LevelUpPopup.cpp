@@ -62,13 +62,15 @@ LevelUpPopup& LevelUpPopup::Build(const NavigationRefs& nav, ResourceFactory& fa
     popup.counters = &ResourceCounterStrip::Build(card, "counters", SIDE, y, INNER, factory, card);
     y += ResourceCounterStrip::HEIGHT + 3.0f * UiKit::STEP;
 
-    engine::SceneObject& disc = UiKit::Child(card, "medal", (UiKit::POPUP_WIDTH - MEDAL) * 0.5f, y, MEDAL, MEDAL);
+    engine::SceneObject& disc =
+        UiKit::Child(card, "medal", (UiKit::POPUP_WIDTH - MEDAL) * 0.5f, y, MEDAL, MEDAL);
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, MEDAL * 0.5f).raycastTarget = false;
     popup.medal = &disc.AddComponent<UserMedalItem>();
-    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
+    popup.medal->mainMedalIcon =
+        &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
     y += MEDAL + UiKit::STEP;
-    popup.levelText = &UiKit::PlainText(UiKit::Child(card, "level", SIDE, y, INNER, 72.0f), "", UiKit::POPUP_TITLE,
-                                        true, ThemeColors::ACCENT);
+    popup.levelText = &UiKit::PlainText(UiKit::Child(card, "level", SIDE, y, INNER, 72.0f), "",
+                                        UiKit::POPUP_TITLE, true, ThemeColors::ACCENT);
     y += 72.0f + UiKit::STEP;
     popup.unlockedInfoText = &UiKit::PlainText(UiKit::Child(card, "unlocked", SIDE, y, INNER, 110.0f), "",
                                                UiKit::BODY, false, ThemeColors::TEXT);
@@ -78,7 +80,8 @@ LevelUpPopup& LevelUpPopup::Build(const NavigationRefs& nav, ResourceFactory& fa
     // The chrome's close pill takes the resources: it becomes the claim button.
     if (engine::SceneObject* close = card.Find("close_button"))
         if (engine::SceneObject* label = close->Find("label"))
-            if (auto* text = label->GetComponent<engine::Label>()) LocalizedLabels::Show(*text, "level_up_claim");
+            if (auto* text = label->GetComponent<engine::Label>())
+                LocalizedLabels::Show(*text, "level_up_claim");
     return popup;
 }
 

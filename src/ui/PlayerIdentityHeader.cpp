@@ -33,7 +33,8 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
     });
     auto& header = object.AddComponent<PlayerIdentityHeader>();
 
-    engine::SceneObject& avatar = UiKit::Child(object, "avatar", 0.0f, (HEIGHT - AVATAR) * 0.5f, AVATAR, AVATAR);
+    engine::SceneObject& avatar =
+        UiKit::Child(object, "avatar", 0.0f, (HEIGHT - AVATAR) * 0.5f, AVATAR, AVATAR);
     header.display = &avatar.AddComponent<UserDisplayInformation>();
     header.display->avatarIcon = &avatar.AddComponent<engine::Image>();
     header.display->avatarIcon->raycastTarget = false;
@@ -42,8 +43,8 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
 
     const float textLeft = AVATAR + 2.0f * UiKit::STEP;
     const float textWidth = WIDTH - textLeft - BAR_WIDTH - 2.0f * UiKit::STEP;
-    auto& name = UiKit::PlainText(UiKit::Child(object, "name", textLeft, 8.0f, textWidth, 60.0f), "", UiKit::BODY, true,
-                                  ThemeColors::TEXT);
+    auto& name = UiKit::PlainText(UiKit::Child(object, "name", textLeft, 8.0f, textWidth, 60.0f), "",
+                                  UiKit::BODY, true, ThemeColors::TEXT);
     name.horizontal = engine::HorizontalAlign::Left;
     name.richText = false;
     header.display->nameText = &name;
@@ -54,8 +55,8 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
     auto& amount = UiKit::PlainText(UiKit::Child(object, "level_exp", barLeft, 20.0f, BAR_WIDTH, 44.0f), "",
                                     UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     amount.horizontal = engine::HorizontalAlign::Right;
-    header.bar = &UIProgressBar::Build(object, "level_bar", barLeft, 72.0f, BAR_WIDTH, 24.0f, ThemeColors::DIVIDER,
-                                       ThemeColors::ACCENT);
+    header.bar = &UIProgressBar::Build(object, "level_bar", barLeft, 72.0f, BAR_WIDTH, 24.0f,
+                                       ThemeColors::DIVIDER, ThemeColors::ACCENT);
     header.bar->progressInfo = &amount;
     if (level) {
         level->AddProgressBar(header.bar);

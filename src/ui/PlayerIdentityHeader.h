@@ -23,6 +23,6 @@ public:
     UserMedalItem* medal = nullptr;
     UIProgressBar* bar = nullptr;
 
-    static PlayerIdentityHeader& Build(engine::SceneObject& menu, MyUserDataSO& identity, MyUserLevelResouce* level,
-                                       std::function<void()> onTap);
+    static PlayerIdentityHeader& Build(engine::SceneObject& menu, MyUserDataSO& identity,
+                                       MyUserLevelResouce* level, std::function<void()> onTap);
 };

@@ -69,8 +69,9 @@ void BuildNameField(engine::SceneObject& card, float y, ProfilePopup& popup) {
     face.outlineWidth = 4.0f;
     auto& input = field.AddComponent<engine::TextInputField>();
     input.characterLimit = 2 * popup.maxNameLength;
-    auto& text = UiKit::PlainText(UiKit::Child(field, "text", 36.0f, 0.0f, fieldWidth - 72.0f, UiKit::PILL_HEIGHT), "",
-                                  UiKit::BODY, false, ThemeColors::TEXT);
+    auto& text =
+        UiKit::PlainText(UiKit::Child(field, "text", 36.0f, 0.0f, fieldWidth - 72.0f, UiKit::PILL_HEIGHT), "",
+                         UiKit::BODY, false, ThemeColors::TEXT);
     text.horizontal = engine::HorizontalAlign::Left;
     text.richText = false;
     text.shrinkToFit = false;
@@ -81,14 +82,15 @@ void BuildNameField(engine::SceneObject& card, float y, ProfilePopup& popup) {
     caret.SetActive(false);
     popup.nameInput = &input;
 
-    engine::SceneObject& save =
-        UiKit::Child(card, "save_button", SIDE + fieldWidth + 2.0f * UiKit::STEP, y, UiKit::PILL_HEIGHT, UiKit::PILL_HEIGHT);
+    engine::SceneObject& save = UiKit::Child(card, "save_button", SIDE + fieldWidth + 2.0f * UiKit::STEP, y,
+                                             UiKit::PILL_HEIGHT, UiKit::PILL_HEIGHT);
     UiKit::Panel(save, ThemeColors::ACCENT, UiKit::PILL_HEIGHT * 0.5f);
-    UiKit::Icon(UiKit::Child(save, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/check.svg", ThemeColors::ON_ACCENT);
+    UiKit::Icon(UiKit::Child(save, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/check.svg",
+                ThemeColors::ON_ACCENT);
     save.AddComponent<engine::Button>().onClick.Bind([&popup] { popup.OnSaveUserName(); });
     y += UiKit::PILL_HEIGHT + UiKit::STEP;
-    popup.warningText = &UiKit::PlainText(UiKit::Child(card, "warning", SIDE, y, INNER, 48.0f), "", UiKit::CAPTION,
-                                          false, ThemeColors::TEXT_SECONDARY);
+    popup.warningText = &UiKit::PlainText(UiKit::Child(card, "warning", SIDE, y, INNER, 48.0f), "",
+                                          UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     popup.warningText->horizontal = engine::HorizontalAlign::Left;
 }
 
@@ -110,8 +112,8 @@ AvatarItem& BuildAvatar(engine::SceneObject& grid, int index, MyUserDataSO& iden
     ringFace.raycastTarget = false;
     item.highLightObj = &ring;
     engine::SceneObject& lock = UiKit::Child(object, "locked", 0.0f, 0.0f, ITEM, ITEM);
-    UiKit::Icon(UiKit::Child(lock, "icon", ITEM * 0.3f, ITEM * 0.18f, ITEM * 0.4f, ITEM * 0.4f), "Icons/lock.svg",
-                ThemeColors::TEXT);
+    UiKit::Icon(UiKit::Child(lock, "icon", ITEM * 0.3f, ITEM * 0.18f, ITEM * 0.4f, ITEM * 0.4f),
+                "Icons/lock.svg", ThemeColors::TEXT);
     auto& gate = object.AddComponent<UnlockedFeature>();
     gate.unlockedValue = ProfilePopup::AVATAR_LEVELS[index];
     gate.currentValue = level;
@@ -138,8 +140,8 @@ AvatarItem& BuildAvatar(engine::SceneObject& grid, int index, MyUserDataSO& iden
 
 }  // namespace
 
-ProfilePopup& ProfilePopup::Build(const NavigationRefs& nav, MyUserDataSO& identity, MyUserLevelResouce* level,
-                                  BenefitUserLevelUpDataContainerSO* tiers) {
+ProfilePopup& ProfilePopup::Build(const NavigationRefs& nav, MyUserDataSO& identity,
+                                  MyUserLevelResouce* level, BenefitUserLevelUpDataContainerSO* tiers) {
     auto frame = PopupFrameBuilder::Build(nav, ConstValue::POPUP_PROFILE, "profile_title", CARD_HEIGHT);
     engine::SceneObject& card = *frame.card;
     auto& popup = frame.popup->Object().AddComponent<ProfilePopup>();
@@ -152,8 +154,8 @@ ProfilePopup& ProfilePopup::Build(const NavigationRefs& nav, MyUserDataSO& ident
     y += AVATAR + 3.0f * UiKit::STEP;
     BuildNameField(card, y, popup);
     y += 44.0f + UiKit::STEP + UiKit::PILL_HEIGHT + UiKit::STEP + 48.0f + 2.0f * UiKit::STEP;
-    auto& avatarsCaption = UiKit::Text(UiKit::Child(card, "avatars_caption", SIDE, y, INNER, 44.0f), "profile_avatars",
-                                       UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    auto& avatarsCaption = UiKit::Text(UiKit::Child(card, "avatars_caption", SIDE, y, INNER, 44.0f),
+                                       "profile_avatars", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     avatarsCaption.horizontal = engine::HorizontalAlign::Left;
     y += 44.0f + UiKit::STEP;
     engine::SceneObject& grid = UiKit::Child(card, "avatars", SIDE, y, INNER, 3 * ITEM + 4.0f * UiKit::STEP);
@@ -170,7 +172,8 @@ void ProfilePopup::Open() {
     if (nameInput) nameInput->SetText(prevName);
     if (warningText) warningText->SetText("");
     if (medal && tiers && level)
-        if (const BenefitUserLevelUpData* tier = tiers->Find(level->Level())) medal->Setup(*tier, level->Level());
+        if (const BenefitUserLevelUpData* tier = tiers->Find(level->Level()))
+            medal->Setup(*tier, level->Level());
     for (AvatarItem* item : avatars) item->Refresh();
     // Over every popup already open (popups are drawn in the order they were built).
     Object().SetAsLastSibling();

@@ -39,7 +39,8 @@ ProgressionUi ProgressionUiBuilder::Build(engine::SceneObject& root, const Navig
     return made;
 }
 
-void ProgressionUiBuilder::BuildAds(engine::SceneObject& root, const NavigationRefs& nav, ProgressionUi& made) {
+void ProgressionUiBuilder::BuildAds(engine::SceneObject& root, const NavigationRefs& nav,
+                                    ProgressionUi& made) {
     engine::SceneObject& object = root.AddChild("ads");
     made.ads = &object.AddComponent<VideoAdsLocalMediation>();
     VideoAdsService::Set(made.ads);
@@ -51,13 +52,15 @@ void ProgressionUiBuilder::BuildAds(engine::SceneObject& root, const NavigationR
     auto* bonus = SearchDataFromResourcesFolder::Get<VideoAdsSetting>(Paths::VIDEO_ADS_BONUS_REWARD);
     object.AddComponent<VideoAdsInitializedStartGame>().videoAdsSettings = {bonus};
     object.AddComponent<BannerSettingOnHierarchy>().popups = nav.popups;
-    made.offer = &RewardedVideoOffer::Build(object, nav, bonus,
-                                            SearchDataFromResourcesFolder::Get<NoInternetConnect>(Paths::NO_INTERNET_CONNECT));
+    made.offer = &RewardedVideoOffer::Build(
+        object, nav, bonus,
+        SearchDataFromResourcesFolder::Get<NoInternetConnect>(Paths::NO_INTERNET_CONNECT));
 }
 
 void ProgressionUiBuilder::BuildLevelPopups(engine::SceneObject& root, const NavigationRefs& nav,
                                             const ProgressionObjects& objects, ProgressionUi& made) {
-    auto* tiers = SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
+    auto* tiers =
+        SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
     made.reward = &RewardPopup::Build(nav, *objects.factory);
     made.levelUp = &LevelUpPopup::Build(nav, *objects.factory);
     made.levelUp->searchUnlockedDataInfo =
@@ -71,9 +74,12 @@ void ProgressionUiBuilder::BuildLevelPopups(engine::SceneObject& root, const Nav
     made.levelUp->claim = &levelClaim;
     made.levelUpFlow = &flows.AddComponent<LevelUpFlow>();
     made.levelUpFlow->level = objects.experience;
-    made.levelUpFlow->evtLevelUp = SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(Paths::EVT_LEVEL_UP);
-    made.levelUpFlow->totalLevelUpAmount = SearchDataFromResourcesFolder::Get<IntVariableSO>(Paths::TOTAL_LEVEL_UP_AMOUNT);
-    made.levelUpFlow->unlockedNewTitle = SearchDataFromResourcesFolder::Get<BoolVariable>(Paths::UNLOCKED_NEW_TITLE);
+    made.levelUpFlow->evtLevelUp =
+        SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(Paths::EVT_LEVEL_UP);
+    made.levelUpFlow->totalLevelUpAmount =
+        SearchDataFromResourcesFolder::Get<IntVariableSO>(Paths::TOTAL_LEVEL_UP_AMOUNT);
+    made.levelUpFlow->unlockedNewTitle =
+        SearchDataFromResourcesFolder::Get<BoolVariable>(Paths::UNLOCKED_NEW_TITLE);
     made.levelUpFlow->levelUpPopup = made.levelUp;
     made.levelUpFlow->rankUpPopup = made.rankUp;
     made.levelUpFlow->claim = &levelClaim;
@@ -84,9 +90,11 @@ void ProgressionUiBuilder::BuildLevelPopups(engine::SceneObject& root, const Nav
 void ProgressionUiBuilder::BuildProfile(const NavigationRefs& nav, const ProgressionObjects& objects,
                                         engine::SceneObject* menu, ProgressionUi& made) {
     if (!objects.identity) return;
-    auto* tiers = SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
+    auto* tiers =
+        SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
     made.profile = &ProfilePopup::Build(nav, *objects.identity, objects.experience, tiers);
     if (!menu) return;
     ProfilePopup* profile = made.profile;
-    made.header = &PlayerIdentityHeader::Build(*menu, *objects.identity, objects.experience, [profile] { profile->Open(); });
+    made.header = &PlayerIdentityHeader::Build(*menu, *objects.identity, objects.experience,
+                                               [profile] { profile->Open(); });
 }

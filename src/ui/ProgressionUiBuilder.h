@@ -37,13 +37,13 @@ struct ProgressionUi {
 class ProgressionUiBuilder {
 public:
     // menu: the main menu's object for the identity header (may be null).
-    static ProgressionUi Build(engine::SceneObject& root, const NavigationRefs& nav, const ProgressionObjects& objects,
-                               engine::SceneObject* menu);
+    static ProgressionUi Build(engine::SceneObject& root, const NavigationRefs& nav,
+                               const ProgressionObjects& objects, engine::SceneObject* menu);
 
 private:
     static void BuildAds(engine::SceneObject& root, const NavigationRefs& nav, ProgressionUi& made);
     static void BuildLevelPopups(engine::SceneObject& root, const NavigationRefs& nav,
                                  const ProgressionObjects& objects, ProgressionUi& made);
-    static void BuildProfile(const NavigationRefs& nav, const ProgressionObjects& objects, engine::SceneObject* menu,
-                             ProgressionUi& made);
+    static void BuildProfile(const NavigationRefs& nav, const ProgressionObjects& objects,
+                             engine::SceneObject* menu, ProgressionUi& made);
 };

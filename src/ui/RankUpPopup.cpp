@@ -29,14 +29,16 @@ RankUpPopup& RankUpPopup::Build(const NavigationRefs& nav) {
     popup.nav = nav;
     popup.popup = frame.popup;
     float y = frame.contentTop + UiKit::STEP;
-    engine::SceneObject& disc = UiKit::Child(card, "medal", (UiKit::POPUP_WIDTH - MEDAL) * 0.5f, y, MEDAL, MEDAL);
+    engine::SceneObject& disc =
+        UiKit::Child(card, "medal", (UiKit::POPUP_WIDTH - MEDAL) * 0.5f, y, MEDAL, MEDAL);
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, MEDAL * 0.5f).raycastTarget = false;
     popup.medal = &disc.AddComponent<UserMedalItem>();
     popup.medal->showLevel = false;
-    popup.medal->mainMedalIcon = &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
+    popup.medal->mainMedalIcon =
+        &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
     y += MEDAL + 2.0f * UiKit::STEP;
-    popup.titleText = &UiKit::PlainText(UiKit::Child(card, "rank", SIDE, y, INNER, 72.0f), "", UiKit::POPUP_TITLE, true,
-                                        ThemeColors::TEXT);
+    popup.titleText = &UiKit::PlainText(UiKit::Child(card, "rank", SIDE, y, INNER, 72.0f), "",
+                                        UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
     popup.medal->userInfoText = popup.titleText;
     y += 72.0f + 2.0f * UiKit::STEP;
     popup.newBenefitsInfoText = &UiKit::PlainText(UiKit::Child(card, "benefits", SIDE, y, INNER, 200.0f), "",
@@ -48,7 +50,8 @@ RankUpPopup& RankUpPopup::Build(const NavigationRefs& nav) {
 void RankUpPopup::Open(const BenefitUserLevelUpData& tier, int level) {
     if (medal) medal->Setup(tier, level);
     if (newBenefitsInfoText)
-        newBenefitsInfoText->SetText(LocalizedLabels::Lines(BenefitUserLevelUpDataContainerSO::BenefitKeys(tier)));
+        newBenefitsInfoText->SetText(
+            LocalizedLabels::Lines(BenefitUserLevelUpDataContainerSO::BenefitKeys(tier)));
     // Over every popup already open (popups are drawn in the order they were built).
     Object().SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_RANK_UP);

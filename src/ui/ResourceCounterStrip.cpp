@@ -15,8 +15,8 @@ namespace {
 constexpr float ICON = 64.0f;
 
 // One counter: a soft pill with the resource's icon and its amount.
-engine::SceneObject& Counter(engine::SceneObject& strip, const char* name, float x, float width, const char* icon,
-                             Resource* resource) {
+engine::SceneObject& Counter(engine::SceneObject& strip, const char* name, float x, float width,
+                             const char* icon, Resource* resource) {
     engine::SceneObject& pill = UiKit::Child(strip, name, x, 0.0f, width, ResourceCounterStrip::HEIGHT);
     UiKit::Panel(pill, ThemeColors::BACKGROUND, ResourceCounterStrip::HEIGHT * 0.5f).raycastTarget = false;
     engine::SceneObject& iconObject =
@@ -40,8 +40,8 @@ ResourceSplitAmountAnimation* Flight(engine::SceneObject& host, engine::SceneObj
 
 }  // namespace
 
-ResourceCounterStrip& ResourceCounterStrip::Build(engine::SceneObject& parent, const char* name, float x, float y,
-                                                  float width, ResourceFactory& factory,
+ResourceCounterStrip& ResourceCounterStrip::Build(engine::SceneObject& parent, const char* name, float x,
+                                                  float y, float width, ResourceFactory& factory,
                                                   engine::SceneObject& flightLayer) {
     engine::SceneObject& object = UiKit::Child(parent, name, x, y, width, HEIGHT);
     auto& strip = object.AddComponent<ResourceCounterStrip>();
@@ -54,14 +54,15 @@ ResourceCounterStrip& ResourceCounterStrip::Build(engine::SceneObject& parent, c
     engine::SceneObject& levelPill = *object.Find("level");
     // The level text stays to the left; the bar takes the rest of the pill.
     if (auto* amount = levelPill.Find("amount")) amount->Layout().sizeDelta.x = 150.0f;
-    strip.levelBar = &UIProgressBar::Build(levelPill, "bar", 28.0f + ICON + 170.0f, 48.0f, large - ICON - 230.0f, 24.0f,
-                                           ThemeColors::DIVIDER, ThemeColors::ACCENT);
+    strip.levelBar =
+        &UIProgressBar::Build(levelPill, "bar", 28.0f + ICON + 170.0f, 48.0f, large - ICON - 230.0f, 24.0f,
+                              ThemeColors::DIVIDER, ThemeColors::ACCENT);
     if (level) level->AddProgressBar(strip.levelBar);
 
     engine::SceneObject& hintIcon = Counter(object, "hints", large + gap, small, "Icons/bulb.svg",
                                             factory.FindResource(ResourceId::Hint));
-    engine::SceneObject& lifeIcon = Counter(object, "lives", large + small + 2.0f * gap, small, "Icons/heart.svg",
-                                            factory.FindResource(ResourceId::Life));
+    engine::SceneObject& lifeIcon = Counter(object, "lives", large + small + 2.0f * gap, small,
+                                            "Icons/heart.svg", factory.FindResource(ResourceId::Life));
     strip.levelFlight = Flight(object, levelIcon, flightLayer);
     strip.hintFlight = Flight(object, hintIcon, flightLayer);
     strip.lifeFlight = Flight(object, lifeIcon, flightLayer);
@@ -82,7 +83,8 @@ ResourceSplitAmountAnimation* ResourceCounterStrip::FlightFor(ResourceId id) con
     return nullptr;
 }
 
-std::vector<ResourceSplitAmountAnimation*> ResourceCounterStrip::FlightsFor(const std::vector<ResourceData>& lines) const {
+std::vector<ResourceSplitAmountAnimation*> ResourceCounterStrip::FlightsFor(
+    const std::vector<ResourceData>& lines) const {
     std::vector<ResourceSplitAmountAnimation*> slots;
     for (const auto& line : lines) slots.push_back(FlightFor(line.resourceId));
     return slots;

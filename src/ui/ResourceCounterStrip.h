@@ -27,7 +27,8 @@ public:
     UIProgressBar* levelBar = nullptr;
 
     static ResourceCounterStrip& Build(engine::SceneObject& parent, const char* name, float x, float y,
-                                       float width, ResourceFactory& factory, engine::SceneObject& flightLayer);
+                                       float width, ResourceFactory& factory,
+                                       engine::SceneObject& flightLayer);
 
     std::vector<ResourceSplitAmountAnimation*> FlightsFor(const std::vector<ResourceData>& lines) const;
     ResourceSplitAmountAnimation* FlightFor(ResourceId id) const;

@@ -12,7 +12,8 @@ void ResourceItem::Setup(Resource& shown, bool listen) {
     resource = &shown;
     if (resourceImage) resourceImage->sprite = shown.GetResourceIconColor();
     if (resourceAmountDisplay)
-        resourceAmountDisplay->SetText(beforeresourceAmount + StringUtility::CreateString(shown.DisplayedValue()));
+        resourceAmountDisplay->SetText(beforeresourceAmount +
+                                       StringUtility::CreateString(shown.DisplayedValue()));
     if (!listen) return;
     shown.updateResourceAction.Subscribe({this, &ResourceItem::OnResourceUpdated});
     listening = true;
@@ -21,16 +22,19 @@ void ResourceItem::Setup(Resource& shown, bool listen) {
 void ResourceItem::Setup(const std::string& icon, int amount) {
     StopListening();
     if (resourceImage) resourceImage->sprite = icon;
-    if (resourceAmountDisplay) resourceAmountDisplay->SetText(beforeresourceAmount + StringUtility::CreateString(amount));
+    if (resourceAmountDisplay)
+        resourceAmountDisplay->SetText(beforeresourceAmount + StringUtility::CreateString(amount));
 }
 
 void ResourceItem::OnResourceUpdated(int /*amount*/) {
     if (resourceAmountDisplay && resource)
-        resourceAmountDisplay->SetText(beforeresourceAmount + StringUtility::CreateString(resource->DisplayedValue()));
+        resourceAmountDisplay->SetText(beforeresourceAmount +
+                                       StringUtility::CreateString(resource->DisplayedValue()));
 }
 
 void ResourceItem::StopListening() {
-    if (listening && resource) resource->updateResourceAction.Unsubscribe({this, &ResourceItem::OnResourceUpdated});
+    if (listening && resource)
+        resource->updateResourceAction.Unsubscribe({this, &ResourceItem::OnResourceUpdated});
     listening = false;
 }
 

@@ -5,6 +5,6 @@
 
 void ResourceItemTextOnly::Setup(int spriteIndex, int amount) {
     if (resourceAmountDisplay)
-        resourceAmountDisplay->SetText(StringUtility::CreateStringWithParams("<sprite index=", spriteIndex, "> ",
-                                                                             beforeresourceAmount, amount));
+        resourceAmountDisplay->SetText(StringUtility::CreateStringWithParams(
+            "<sprite index=", spriteIndex, "> ", beforeresourceAmount, amount));
 }

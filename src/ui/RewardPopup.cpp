@@ -33,13 +33,16 @@ ResourceItem& BuildItem(engine::SceneObject& row, int index) {
     engine::SceneObject& object =
         UiKit::Child(row, "item_" + std::to_string(index), 0.0f, 0.0f, ITEM_WIDTH, ITEM_ICON + 72.0f);
     auto& item = object.AddComponent<ResourceItem>();
-    engine::SceneObject& disc = UiKit::Child(object, "disc", (ITEM_WIDTH - ITEM_ICON) * 0.5f, 0.0f, ITEM_ICON, ITEM_ICON);
+    engine::SceneObject& disc =
+        UiKit::Child(object, "disc", (ITEM_WIDTH - ITEM_ICON) * 0.5f, 0.0f, ITEM_ICON, ITEM_ICON);
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, ITEM_ICON * 0.5f).raycastTarget = false;
-    engine::SceneObject& icon = UiKit::Child(disc, "icon", ITEM_ICON * 0.2f, ITEM_ICON * 0.2f, ITEM_ICON * 0.6f, ITEM_ICON * 0.6f);
+    engine::SceneObject& icon =
+        UiKit::Child(disc, "icon", ITEM_ICON * 0.2f, ITEM_ICON * 0.2f, ITEM_ICON * 0.6f, ITEM_ICON * 0.6f);
     item.resourceImage = &UiKit::Icon(icon, "Icons/star.svg", ThemeColors::ACCENT);
     item.beforeresourceAmount = "+";
-    item.resourceAmountDisplay = &UiKit::PlainText(UiKit::Child(object, "amount", 0.0f, ITEM_ICON + 12.0f, ITEM_WIDTH, 60.0f),
-                                                   "", UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
+    item.resourceAmountDisplay =
+        &UiKit::PlainText(UiKit::Child(object, "amount", 0.0f, ITEM_ICON + 12.0f, ITEM_WIDTH, 60.0f), "",
+                          UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
     return item;
 }
 
@@ -63,21 +66,24 @@ RewardPopup& RewardPopup::Build(const NavigationRefs& nav, ResourceFactory& fact
 
     popup.itemsRow = &UiKit::Child(card, "items", SIDE, y, INNER, ITEM_ICON + 72.0f);
     for (int i = 0; i < MAX_ITEMS; ++i) popup.items.push_back(&BuildItem(*popup.itemsRow, i));
-    engine::SceneObject& effect = UiKit::Child(card, "effect", UiKit::POPUP_WIDTH * 0.5f, y + ITEM_ICON * 0.5f, 1.0f, 1.0f);
+    engine::SceneObject& effect =
+        UiKit::Child(card, "effect", UiKit::POPUP_WIDTH * 0.5f, y + ITEM_ICON * 0.5f, 1.0f, 1.0f);
     popup.effect_reward = &effect.AddComponent<engine::ParticleBurst>();
     popup.effect_reward->sprite = "Icons/star.svg";
     popup.effect_reward->color = ThemeColors::Current(ThemeColors::ACCENT);
     y += ITEM_ICON + 72.0f + 3.0f * UiKit::STEP;
-    auto& caption = UiKit::Text(UiKit::Child(card, "caption", SIDE, y, INNER, 96.0f), "reward_caption", UiKit::CAPTION,
-                                false, ThemeColors::TEXT_SECONDARY);
+    auto& caption = UiKit::Text(UiKit::Child(card, "caption", SIDE, y, INNER, 96.0f), "reward_caption",
+                                UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     caption.vertical = engine::VerticalAlign::Top;
 
     const float claimTop = CARD_HEIGHT - SIDE - UiKit::PILL_HEIGHT;
     const float videoTop = claimTop - 2.0f * UiKit::STEP - UiKit::PILL_HEIGHT;
-    engine::SceneObject& video = UiKit::Child(card, "watch_video_button", SIDE, videoTop, INNER, UiKit::PILL_HEIGHT);
+    engine::SceneObject& video =
+        UiKit::Child(card, "watch_video_button", SIDE, videoTop, INNER, UiKit::PILL_HEIGHT);
     popup.buttonWatchVideo = &UiKit::Pill(video, "reward_watch_video", true);
     popup.buttonWatchVideoText = video.Find("label")->GetComponent<engine::Label>();
-    engine::SceneObject& claim = UiKit::Child(card, "claim_button", SIDE, claimTop, INNER, UiKit::PILL_HEIGHT);
+    engine::SceneObject& claim =
+        UiKit::Child(card, "claim_button", SIDE, claimTop, INNER, UiKit::PILL_HEIGHT);
     popup.buttonClaim = &UiKit::Pill(claim, "reward_claim", false);
     popup.buttonClaimText = claim.Find("label")->GetComponent<engine::Label>();
     return popup;
@@ -120,7 +126,8 @@ void RewardPopup::ShowItems(const std::vector<ResourceData>& lines) {
         item.Object().SetActive(i < shown);
         if (i >= shown) continue;
         const ResourceData& line = lines[static_cast<std::size_t>(i)];
-        static const char* ICONS[] = {"Icons/star.svg", "Icons/bulb.svg", "Icons/heart.svg", "Icons/star.svg"};
+        static const char* ICONS[] = {"Icons/star.svg", "Icons/bulb.svg", "Icons/heart.svg",
+                                      "Icons/star.svg"};
         item.Setup(ICONS[static_cast<int>(line.resourceId) & 3], line.amount);
         item.Object().Layout().anchoredPosition.x = left + i * ITEM_WIDTH;
     }

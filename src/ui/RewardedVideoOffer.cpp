@@ -20,8 +20,9 @@ RewardedVideoOffer& RewardedVideoOffer::Build(engine::SceneObject& parent, const
     offer.noInternet = noInternet;
     constexpr float CARD_HEIGHT = 620.0f;
     auto frame = PopupFrameBuilder::Build(nav, ConstValue::POPUP_NO_VIDEO, "no_video_title", CARD_HEIGHT);
-    engine::SceneObject& body = UiKit::Child(*frame.card, "body", 48.0f, frame.contentTop, UiKit::POPUP_WIDTH - 96.0f,
-                                             frame.contentBottom - frame.contentTop);
+    engine::SceneObject& body =
+        UiKit::Child(*frame.card, "body", 48.0f, frame.contentTop, UiKit::POPUP_WIDTH - 96.0f,
+                     frame.contentBottom - frame.contentTop);
     offer.notice = &frame.popup->Object();
     offer.reasonText = &UiKit::Text(body, "no_video_body", UiKit::BODY, false, ThemeColors::TEXT_SECONDARY);
     return offer;

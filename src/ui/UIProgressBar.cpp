@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Tweens.h"
 #include "ui/UiKit.h"
 #include "util/StringUtility.h"
 
-UIProgressBar& UIProgressBar::Build(engine::SceneObject& parent, std::string name, float x, float y, float width,
-                                    float height, std::string_view trackRole, std::string_view fillRole) {
+UIProgressBar& UIProgressBar::Build(engine::SceneObject& parent, std::string name, float x, float y,
+                                    float width, float height, std::string_view trackRole,
+                                    std::string_view fillRole) {
     engine::SceneObject& track = UiKit::Child(parent, std::move(name), x, y, width, height);
     UiKit::Panel(track, trackRole, height * 0.5f).raycastTarget = false;
     engine::SceneObject& fillObject = UiKit::Child(track, "fill", 0.0f, 0.0f, width, height);

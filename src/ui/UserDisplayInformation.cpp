@@ -1,9 +1,9 @@
 #include "ui/UserDisplayInformation.h"
 
 #include "engine/ui/Image.h"
-#include "shared/SharedAssetLibrary.h"
 #include "engine/ui/Label.h"
 #include "play/Timer.h"
+#include "shared/SharedAssetLibrary.h"
 #include "util/StringUtility.h"
 
 std::string UserDisplayInformation::AvatarSprite(int index) {

@@ -30,7 +30,8 @@ engine::Image& UserMedalItem::BuildMedalIcon(engine::SceneObject& parent, float 
     return image;
 }
 
-UserMedalItem& UserMedalItem::BuildLine(engine::SceneObject& parent, float x, float y, float width, float height) {
+UserMedalItem& UserMedalItem::BuildLine(engine::SceneObject& parent, float x, float y, float width,
+                                        float height) {
     engine::SceneObject& object = UiKit::Child(parent, "medal", x, y, width, height);
     auto& medal = object.AddComponent<UserMedalItem>();
     medal.mainMedalIcon = &BuildMedalIcon(object, 0.0f, 0.0f, height);
@@ -50,5 +51,6 @@ void UserMedalItem::ShowSubMedal(int index) {
         engine::Logger::Error("Error info:", "the tier's mark is not one of the medal's", "__", index);
         return;
     }
-    if (subMedalObjs[static_cast<std::size_t>(index)]) subMedalObjs[static_cast<std::size_t>(index)]->SetActive(true);
+    if (subMedalObjs[static_cast<std::size_t>(index)])
+        subMedalObjs[static_cast<std::size_t>(index)]->SetActive(true);
 }

@@ -54,18 +54,21 @@ VideoAdsHouseCard& VideoAdsHouseCard::Build(const NavigationRefs& nav) {
 
     engine::SceneObject& badge = UiKit::Child(card, "countdown", 48.0f, 96.0f, 336.0f, 96.0f);
     UiKit::Panel(badge, ThemeColors::ON_ACCENT, 48.0f).raycastTarget = false;
-    house.countdownText = &UiKit::PlainText(UiKit::Child(badge, "text", 24.0f, 0.0f, 288.0f, 96.0f), "", UiKit::BODY,
-                                            true, ThemeColors::ACCENT);
+    house.countdownText = &UiKit::PlainText(UiKit::Child(badge, "text", 24.0f, 0.0f, 288.0f, 96.0f), "",
+                                            UiKit::BODY, true, ThemeColors::ACCENT);
     house.countdownText->wrap = false;
 
-    engine::SceneObject& close = UiKit::Child(card, "close_button", 1080.0f - 48.0f - 120.0f, 84.0f, 120.0f, 120.0f);
+    engine::SceneObject& close =
+        UiKit::Child(card, "close_button", 1080.0f - 48.0f - 120.0f, 84.0f, 120.0f, 120.0f);
     UiKit::Panel(close, ThemeColors::ON_ACCENT, 60.0f);
-    UiKit::Icon(UiKit::Child(close, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/close.svg", ThemeColors::ACCENT);
+    UiKit::Icon(UiKit::Child(close, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/close.svg",
+                ThemeColors::ACCENT);
     close.AddComponent<engine::Button>().onClick.Bind([&house] { house.CloseEarly(); });
 
     house.iconDisc = &UiKit::Child(card, "disc", (1080.0f - DISC) * 0.5f, 520.0f, DISC, DISC);
     UiKit::Panel(*house.iconDisc, ThemeColors::ON_ACCENT, DISC * 0.5f).raycastTarget = false;
-    house.modeIcon = &UiKit::Child(*house.iconDisc, "icon", DISC * 0.22f, DISC * 0.22f, DISC * 0.56f, DISC * 0.56f);
+    house.modeIcon =
+        &UiKit::Child(*house.iconDisc, "icon", DISC * 0.22f, DISC * 0.22f, DISC * 0.56f, DISC * 0.56f);
     UiKit::Icon(*house.modeIcon, MODES[0].icon, ThemeColors::ACCENT);
     house.titleText = &UiKit::PlainText(UiKit::Child(card, "title", 90.0f, 960.0f, 900.0f, 130.0f), "",
                                         UiKit::MENU_TITLE * 0.75f, true, ThemeColors::ON_ACCENT);
@@ -74,8 +77,8 @@ VideoAdsHouseCard& VideoAdsHouseCard::Build(const NavigationRefs& nav) {
     UiKit::Text(UiKit::Child(card, "house_caption", 90.0f, 1260.0f, 900.0f, 60.0f), "house_ad_caption",
                 UiKit::CAPTION, false, ThemeColors::ON_ACCENT);
 
-    house.progress = &UIProgressBar::Build(card, "progress", 90.0f, 1680.0f, 900.0f, 16.0f, ThemeColors::ACCENT_SOFT,
-                                           ThemeColors::ON_ACCENT);
+    house.progress = &UIProgressBar::Build(card, "progress", 90.0f, 1680.0f, 900.0f, 16.0f,
+                                           ThemeColors::ACCENT_SOFT, ThemeColors::ON_ACCENT);
     house.progress->fillAmountAnimation = false;
 
     nav.popups->AddPopup(ConstValue::POPUP_HOUSE_AD, popup);
@@ -119,7 +122,8 @@ void VideoAdsHouseCard::Update(float deltaTime) {
 
 void VideoAdsHouseCard::ShowCountdown(int seconds) {
     if (countdownText)
-        LocalizedLabels::Show(*countdownText, "house_ad_label", StringUtility::CreateStringWithParams("{} · ", seconds));
+        LocalizedLabels::Show(*countdownText, "house_ad_label",
+                              StringUtility::CreateStringWithParams("{} · ", seconds));
 }
 
 void VideoAdsHouseCard::CloseEarly() {

@@ -21,13 +21,14 @@ constexpr float DOUBLE_HEIGHT = 96.0f;
 constexpr float RESULT_SETTLE_SECONDS = 0.35f;
 }  // namespace
 
-void WinRewardFlow::BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer, ResourceFactory& factory) {
+void WinRewardFlow::BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer,
+                               ResourceFactory& resources) {
     panel = &area;
     const float width = area.Layout().sizeDelta.x;
-    counters = &ResourceCounterStrip::Build(area, "counters", 0.0f, 0.0f, width, factory, flightLayer);
+    counters = &ResourceCounterStrip::Build(area, "counters", 0.0f, 0.0f, width, resources, flightLayer);
     float y = ResourceCounterStrip::HEIGHT + UiKit::STEP;
-    rewardText = &UiKit::PlainText(UiKit::Child(area, "reward", 0.0f, y, width, TEXT_HEIGHT), "", UiKit::POPUP_TITLE,
-                                   true, ThemeColors::TEXT);
+    rewardText = &UiKit::PlainText(UiKit::Child(area, "reward", 0.0f, y, width, TEXT_HEIGHT), "",
+                                   UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
     y += TEXT_HEIGHT + UiKit::STEP;
     doubleButton = &UiKit::Child(area, "double_button", width * 0.15f, y, width * 0.7f, DOUBLE_HEIGHT);
     auto& face = UiKit::Panel(*doubleButton, ThemeColors::ACCENT_SOFT, DOUBLE_HEIGHT * 0.5f);
@@ -98,8 +99,8 @@ void WinRewardFlow::ShowInResult() {
 
 void WinRewardFlow::OfferDouble() {
     if (!rewardPopup || !claim || doubled) return;
-    rewardPopup->Open(*claim, {{"reward_watch_video", [this] { WatchForDouble(); }}, {"reward_no_thanks", nullptr}},
-                      false);
+    rewardPopup->Open(
+        *claim, {{"reward_watch_video", [this] { WatchForDouble(); }}, {"reward_no_thanks", nullptr}}, false);
 }
 
 // The same list once more for a video watched to its end; the reward popup
@@ -109,7 +110,8 @@ void WinRewardFlow::WatchForDouble() {
     offer->Watch([this] {
         doubled = true;
         if (doubleButton) doubleButton->SetActive(false);
-        if (rewardPopup && rewardPopup->counters) claim->SetAnimationSlots(rewardPopup->counters->FlightsFor(claim->Lines()));
+        if (rewardPopup && rewardPopup->counters)
+            claim->SetAnimationSlots(rewardPopup->counters->FlightsFor(claim->Lines()));
         claim->GrantNow();
         if (rewardPopup) rewardPopup->Open(*claim, {{"", nullptr}, {"reward_claim", nullptr}}, true);
     });

@@ -42,7 +42,7 @@ public:
     engine::SceneObject* doubleButton = nullptr;
 
     // Fills `area` (the result popup's "rewards" object); `flightLayer` is the card.
-    void BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer, ResourceFactory& factory);
+    void BuildPanel(engine::SceneObject& area, engine::SceneObject& flightLayer, ResourceFactory& resources);
     void Listen();
     // Pays when this mode finishes a won game; called as each game starts.
     void Follow(GameMode* played);

@@ -45,7 +45,14 @@ TEST(LevelAward, SplitsAnAwardIntoOneStretchPerLevelAndKeepsTheRest) {
     };
     Thresholds table(std::map<int, int>{{1, 100}, {2, 150}, {3, 200}});
     const std::vector<Case> cases = {
-        {"two levels, 80 left", 1, 80, 250, 3, 80, 2, {{2, 100, 100, 150}, {3, 150, 150, 200}, {3, 80, 200, -1}}},
+        {"two levels, 80 left",
+         1,
+         80,
+         250,
+         3,
+         80,
+         2,
+         {{2, 100, 100, 150}, {3, 150, 150, 200}, {3, 80, 200, -1}}},
         {"below the threshold", 1, 10, 50, 1, 60, 0, {{1, 60, 100, -1}}},
         {"exactly on it", 1, 0, 100, 2, 0, 1, {{2, 100, 100, 150}, {2, 0, 150, -1}}},
         {"beyond the table", 5, 190, 30, 6, 20, 1, {{6, 200, 200, 200}, {6, 20, 200, -1}}},
@@ -90,7 +97,8 @@ TEST_F(PlayerLevel, AnAwardIsStoredAtOnceAndAnnouncedOnceAfterTheBars) {
         std::vector<int>* seen;
         void OnLevelUp(int value) { seen->push_back(value); }
     } listener{&raised};
-    auto* evt = SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(ResourcesPathProgression::EVT_LEVEL_UP);
+    auto* evt =
+        SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(ResourcesPathProgression::EVT_LEVEL_UP);
     evt->Subscribe({&listener, &Listener::OnLevelUp});
     int awarded = 0;
     struct Counter {
@@ -154,17 +162,20 @@ TEST_F(PlayerLevel, AThresholdTableThatNeverEndsIsRefusedForTheDefault) {
 TEST_F(PlayerLevel, TiersAreFoundByLevelAndWriteTheirBenefits) {
     auto* tiers = SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(
         ResourcesPathProgression::BENEFIT_CONTAINER);
-    auto* refill = SearchDataFromResourcesFolder::Get<FloatVariableSO>(ResourcesPathProgression::COOLDOWN_RESTORE_LIFE_TIME);
-    auto* rate = SearchDataFromResourcesFolder::Get<FloatVariableSO>(ResourcesPathProgression::RATE_EXP_GAINED_LEVEL_RANK);
+    auto* refill = SearchDataFromResourcesFolder::Get<FloatVariableSO>(
+        ResourcesPathProgression::COOLDOWN_RESTORE_LIFE_TIME);
+    auto* rate = SearchDataFromResourcesFolder::Get<FloatVariableSO>(
+        ResourcesPathProgression::RATE_EXP_GAINED_LEVEL_RANK);
     struct Case {
         int level;
         const char* title;
         float refill;
         float rate;
     };
-    for (const Case& c : {Case{1, "rank_novice", 0.0f, 0.0f}, Case{2, "rank_novice", 0.0f, 0.0f},
-                          Case{3, "rank_apprentice", -120.0f, 0.0f}, Case{9, "rank_solver", -300.0f, 0.05f},
-                          Case{10, "rank_expert", -480.0f, 0.10f}, Case{250, "rank_master", -600.0f, 0.20f}}) {
+    for (const Case& c :
+         {Case{1, "rank_novice", 0.0f, 0.0f}, Case{2, "rank_novice", 0.0f, 0.0f},
+          Case{3, "rank_apprentice", -120.0f, 0.0f}, Case{9, "rank_solver", -300.0f, 0.05f},
+          Case{10, "rank_expert", -480.0f, 0.10f}, Case{250, "rank_master", -600.0f, 0.20f}}) {
         SCOPED_TRACE(c.level);
         refill->SetValue(0.0f);
         rate->SetValue(0.0f);
@@ -186,11 +197,13 @@ TEST_F(PlayerLevel, TheLevelUpPaysEachNewLevelOnce) {
         ResourcesPathProgression::UNLOCKED_DATA_CONTAINER);
     // Level 2 (Novice): a hint. Level 3 (Apprentice): a hint and a life.
     const auto one = LevelUpPopup::CollectRewards(3, 1, unlocks, tiers);
-    EXPECT_EQ(one.resources, (std::vector<ResourceData>{{"hint", ResourceId::Hint, 1}, {"life", ResourceId::Life, 1}}))
+    EXPECT_EQ(one.resources,
+              (std::vector<ResourceData>{{"hint", ResourceId::Hint, 1}, {"life", ResourceId::Life, 1}}))
         << "the level held before (2) was paid when it was reached";
     EXPECT_EQ(one.unlockedKeys, std::vector<std::string>{"unlock_avatars_3"});
     const auto two = LevelUpPopup::CollectRewards(3, 2, unlocks, tiers);
-    EXPECT_EQ(two.resources, (std::vector<ResourceData>{{"hint", ResourceId::Hint, 2}, {"life", ResourceId::Life, 1}}));
+    EXPECT_EQ(two.resources,
+              (std::vector<ResourceData>{{"hint", ResourceId::Hint, 2}, {"life", ResourceId::Life, 1}}));
 }
 
 }  // namespace

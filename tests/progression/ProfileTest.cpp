@@ -48,8 +48,10 @@ TEST_F(Profile, AStoredIdentityKeepsWhatCanBeRead) {
         const char* log;
     };
     const Case cases[] = {
-        {R"({"nameDisplay":"Алексей","email":"a@b","avatarIndex":7,"facebookId":"x"})", "Алексей", 7, "a@b", ""},
-        {R"({"nameDisplay":"Zoë","avatarIndex":42,"email":"kept"})", "Zoë", 0, "kept", "The stored avatar 42"},
+        {R"({"nameDisplay":"Алексей","email":"a@b","avatarIndex":7,"facebookId":"x"})", "Алексей", 7, "a@b",
+         ""},
+        {R"({"nameDisplay":"Zoë","avatarIndex":42,"email":"kept"})", "Zoë", 0, "kept",
+         "The stored avatar 42"},
         {R"({"nameDisplay":"Ann","avatarIndex":"three"})", "Ann", 0, "", ""},
         {"not json", "", 0, "", "The stored identity cannot be read"},
     };
@@ -58,13 +60,16 @@ TEST_F(Profile, AStoredIdentityKeepsWhatCanBeRead) {
         lines.clear();
         store.SetString("my_user_data", c.stored);
         const UserData me = Load();
-        if (*c.name)
+        if (*c.name) {
             EXPECT_EQ(me.nameDisplay, c.name);
-        else
+        } else {
             EXPECT_TRUE(std::regex_match(me.nameDisplay, std::regex("User[0-8]{4}")));
+        }
         EXPECT_EQ(me.avatarIndex, c.avatar);
         EXPECT_EQ(me.email, c.email);
-        if (*c.log) EXPECT_TRUE(Logged(c.log));
+        if (*c.log) {
+            EXPECT_TRUE(Logged(c.log));
+        }
         EXPECT_EQ(Stored(), me) << "saved back as read";
     }
 }

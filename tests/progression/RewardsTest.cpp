@@ -8,8 +8,8 @@
 #include "play/GameModeName.h"
 #include "progression/BoosterResource.h"
 #include "progression/CalculatorExpGained.h"
-#include "progression/LifeResource.h"
 #include "progression/CreateResourcesWinGame.h"
+#include "progression/LifeResource.h"
 #include "progression/MyUserLevelResouce.h"
 #include "progression/ProgressionSceneBuilder.h"
 #include "progression/ResourceDataContainerSO.h"
@@ -31,8 +31,8 @@ TEST(ResourceSplit, PiecesAlwaysAddUpToTheAmount) {
         int amount, pieces;
         std::vector<int> split;
     };
-    for (const Case& c : {Case{10, 4, {2, 2, 2, 4}}, Case{3, 4, {3}}, Case{8, 4, {2, 2, 2, 2}}, Case{4, 4, {1, 1, 1, 1}},
-                          Case{7, 1, {7}}, Case{0, 4, {}}, Case{-2, 4, {}}}) {
+    for (const Case& c : {Case{10, 4, {2, 2, 2, 4}}, Case{3, 4, {3}}, Case{8, 4, {2, 2, 2, 2}},
+                          Case{4, 4, {1, 1, 1, 1}}, Case{7, 1, {7}}, Case{0, 4, {}}, Case{-2, 4, {}}}) {
         SCOPED_TRACE(std::to_string(c.amount) + " in " + std::to_string(c.pieces));
         EXPECT_EQ(ResourceSplitAmountAnimation::SplitAmount(c.amount, c.pieces), c.split);
     }
@@ -80,8 +80,8 @@ TEST_F(Rewards, AWinPaysItsDifficultyAndTheBonusOfANewRecord) {
 
     EXPECT_EQ(win.OnCreateResources(1), (std::vector<ResourceData>{{"e1", ResourceId::Exp_Gained, 20}}));
     record.SetValue(true);
-    EXPECT_EQ(win.OnCreateResources(0),
-              (std::vector<ResourceData>{{"e0", ResourceId::Exp_Gained, 10}, {"bonus", ResourceId::Hint, 1}}));
+    EXPECT_EQ(win.OnCreateResources(0), (std::vector<ResourceData>{{"e0", ResourceId::Exp_Gained, 10},
+                                                                   {"bonus", ResourceId::Hint, 1}}));
     EXPECT_EQ(published.resources, win.resourcesWinGame);
     record.SetValue(false);
     mode.SetValue(static_cast<int>(GameModeName::Battle));
@@ -105,7 +105,8 @@ TEST_F(Rewards, AClaimStoresEveryLineAtOnceAndThePiecesOnlyMoveTheCounters) {
     hintFlight.flightLayer = expFlight.flightLayer = &layer;
     auto& claim = scene->Root().AddChild("claim").AddComponent<ResourcesClaim>();
     claim.resourceFactory = made.factory;
-    claim.SetResources({{"h", ResourceId::Hint, 10}, {"e", ResourceId::Exp_Gained, 25}, {"l", ResourceId::Life, 2}});
+    claim.SetResources(
+        {{"h", ResourceId::Hint, 10}, {"e", ResourceId::Exp_Gained, 25}, {"l", ResourceId::Life, 2}});
     claim.SetAnimationSlots({&hintFlight, &expFlight});
 
     claim.OnClaimResources();

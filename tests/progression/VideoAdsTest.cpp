@@ -22,7 +22,9 @@ protected:
         service = &scene->Root().AddChild("ads").AddComponent<VideoAdsLocalMediation>();
         VideoAdsService::Set(service);
         // The card closes when the test says so.
-        service->presenter = [this](bool, std::function<void(bool)> finished) { close = std::move(finished); };
+        service->presenter = [this](bool, std::function<void(bool)> finished) {
+            close = std::move(finished);
+        };
         bonus.videoAdsType = VideoAdsType::Reward_Video_Get_Bonus;
         bonus.LoadContent(service);
         loop->RunFrames(2);

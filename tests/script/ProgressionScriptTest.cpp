@@ -73,7 +73,8 @@ TEST(ProgressionScript, AKillWhileTheRewardFliesLosesNothing) {
     const PlayedLevel level = ProbeLevel(EXTREME_ROW);
     GameRun run;
     // The result popup opens and its pieces are in the air.
-    const auto killed = run.Play(ChooseDifficulty(EXTREME_ROW) + level.SolvingSteps() + "wait 2.3\nkill\n", SEEDED);
+    const auto killed =
+        run.Play(ChooseDifficulty(EXTREME_ROW) + level.SolvingSteps() + "wait 2.3\nkill\n", SEEDED);
     EXPECT_EQ(killed.exitCode, 9) << killed.err;
 
     const auto after = run.Play("wait 1\nstate\nquit\n");
@@ -93,12 +94,13 @@ TEST(ProgressionScript, ARenamedProfileKeepsItsCyrillicNameAcrossARestart) {
         "wait 1\ntap menu/profile_button\nwait 0.6\nstate\n"
         "tap popups/profile/card/name_input\nkey end\n";
     for (int i = 0; i < 8; ++i) script += "key backspace\n";  // "User" and four digits
-    script += std::string("type ") + NAME +
-              "\ntap popups/profile/card/save_button\nwait 0.3\nstate\n"
-              "tap popups/profile/card/name_input\ntype x\ntap popups/profile/card/save_button\nwait 0.3\nstate\n"
-              "tap popups/profile/card/avatars/avatar_3\nwait 0.3\n"
-              "tap popups/profile/card/avatars/avatar_9\nwait 0.3\nstate\n"
-              "back\nwait 0.6\nstate\nquit\n";
+    script +=
+        std::string("type ") + NAME +
+        "\ntap popups/profile/card/save_button\nwait 0.3\nstate\n"
+        "tap popups/profile/card/name_input\ntype x\ntap popups/profile/card/save_button\nwait 0.3\nstate\n"
+        "tap popups/profile/card/avatars/avatar_3\nwait 0.3\n"
+        "tap popups/profile/card/avatars/avatar_9\nwait 0.3\nstate\n"
+        "back\nwait 0.6\nstate\nquit\n";
     const auto renamed = run.Play(script, SEEDED);
     ASSERT_EQ(renamed.exitCode, 0) << renamed.err;
     ASSERT_EQ(renamed.states.size(), 5u) << renamed.out;
@@ -122,8 +124,8 @@ TEST(ProgressionScript, ASecondChanceIsBoughtOnlyWithAVideoWatchedToItsEnd) {
     const auto open = level.OpenCells();
     std::string script = ChooseDifficulty(EASY_ROW);
     for (int i = 0; i < 3; ++i)
-        script += "cell " + std::to_string(open[i].first) + " " + std::to_string(open[i].second) + "\ndigit " +
-                  std::to_string(level.WrongDigit(open[i].first, open[i].second)) + "\n";
+        script += "cell " + std::to_string(open[i].first) + " " + std::to_string(open[i].second) +
+                  "\ndigit " + std::to_string(level.WrongDigit(open[i].first, open[i].second)) + "\n";
     script +=
         "wait 0.5\nads nofill\n"
         "tap popups/secondchance/card/primary_button\nwait 0.6\nstate\n"
@@ -164,7 +166,8 @@ TEST(ProgressionScript, OnlyTheWinThatSetsABestTimePaysTheBonus) {
     const PlayedLevel second(probed.LastState()["level"]);
 
     GameRun run;
-    const auto played = run.Play(toSecond + "wait 5\n" + second.SolvingSteps() + "wait 3.5\nstate\nquit\n", SEEDED);
+    const auto played =
+        run.Play(toSecond + "wait 5\n" + second.SolvingSteps() + "wait 3.5\nstate\nquit\n", SEEDED);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const Json& state = played.LastState();
     EXPECT_EQ(Resources(state)["level"], 2);
