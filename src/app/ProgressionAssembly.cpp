@@ -24,6 +24,7 @@
 #include "progression/MyUserDataSO.h"
 #include "progression/ResourcesClaim.h"
 #include "progression/ResourcesPathProgression.h"
+#include "services/ButtonWatchAds.h"
 #include "services/VideoAdsLocalMediation.h"
 #include "shared/BoolVariable.h"
 #include "shared/IntVariableSO.h"
@@ -121,10 +122,19 @@ void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, 
 void BindSecondChanceVideo(engine::Scene& scene, RewardedVideoOffer& offer) {
     auto* secondChance = scene.FindComponent<SecondChancePopup>(true);
     if (!secondChance) return;
-    secondChance->acceptGate = [&offer](std::function<void()> proceed) { offer.Watch(std::move(proceed)); };
-    if (secondChance->popup)
-        if (engine::SceneObject* label = secondChance->popup->Object().Find("card/primary_button/label"))
+    engine::SceneObject* accept =
+        secondChance->popup ? secondChance->popup->Object().Find("card/primary_button") : nullptr;
+    ButtonWatchAds* guard = nullptr;
+    if (accept) {
+        guard = &accept->AddComponent<ButtonWatchAds>();
+        guard->button = accept->GetComponent<engine::Button>();
+        if (engine::SceneObject* label = accept->Find("label"))
             if (auto* text = label->GetComponent<engine::Label>()) LocalizedLabels::Show(*text, "second_chance_watch");
+    }
+    secondChance->acceptGate = [&offer, guard](std::function<void()> proceed) {
+        if (guard) guard->OnClicked();
+        offer.Watch(std::move(proceed));
+    };
 }
 
 // The menu's profile button opens the profile.

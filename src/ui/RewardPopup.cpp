@@ -10,6 +10,7 @@
 #include "engine/ui/UiRoot.h"
 #include "progression/ResourceFactory.h"
 #include "progression/ResourcesClaim.h"
+#include "services/ButtonWatchAds.h"
 #include "ui/ButtonCloseCurrentPopup.h"
 #include "ui/ConstValue.h"
 #include "ui/LocalizedLabels.h"
@@ -82,6 +83,8 @@ RewardPopup& RewardPopup::Build(const NavigationRefs& nav, ResourceFactory& fact
         UiKit::Child(card, "watch_video_button", SIDE, videoTop, INNER, UiKit::PILL_HEIGHT);
     popup.buttonWatchVideo = &UiKit::Pill(video, "reward_watch_video", true);
     popup.buttonWatchVideoText = video.Find("label")->GetComponent<engine::Label>();
+    popup.watchGuard = &video.AddComponent<ButtonWatchAds>();
+    popup.watchGuard->button = popup.buttonWatchVideo;
     engine::SceneObject& claim =
         UiKit::Child(card, "claim_button", SIDE, claimTop, INNER, UiKit::PILL_HEIGHT);
     popup.buttonClaim = &UiKit::Pill(claim, "reward_claim", false);
@@ -111,7 +114,9 @@ void RewardPopup::Open(ResourcesClaim& granted, std::vector<ButtonAction> action
 void RewardPopup::SetUpButton(engine::Button& button, engine::Label* label, ButtonAction action) {
     if (label && !action.buttonName.empty()) LocalizedLabels::Show(*label, action.buttonName);
     button.onClick.Clear();
-    button.onClick.Bind([this, run = std::move(action.action)] {
+    ButtonWatchAds* guard = &button == buttonWatchVideo ? watchGuard : nullptr;
+    button.onClick.Bind([this, guard, run = std::move(action.action)] {
+        if (guard) guard->OnClicked();
         if (nav.popups) nav.popups->Hide(ConstValue::POPUP_REWARD);
         if (run) run();
     });

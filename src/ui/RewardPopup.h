@@ -18,6 +18,7 @@ class Label;
 class ParticleBurst;
 class SceneObject;
 }  // namespace engine
+class ButtonWatchAds;
 class ResourceCounterStrip;
 class ResourceFactory;
 class ResourceItem;
@@ -35,6 +36,7 @@ public:
     engine::Button* buttonClaim = nullptr;
     engine::Label* buttonWatchVideoText = nullptr;
     engine::Label* buttonClaimText = nullptr;
+    ButtonWatchAds* watchGuard = nullptr;  // one video per tap
     ResourceCounterStrip* counters = nullptr;
     // The claim whose flights this popup plays (its slots aim at `counters`).
     ResourcesClaim* claim = nullptr;

@@ -5,6 +5,8 @@
 
 #include "ProgressionTestSupport.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "services/ButtonWatchAds.h"
 #include "services/NoInternetConnect.h"
 #include "services/VideoAdsAvailable.h"
 #include "services/VideoAdsLocalMediation.h"
@@ -104,6 +106,20 @@ TEST_F(VideoAds, NoFillFailedLoadsAndOfflineGiveNothing) {
     service->LoadRewardedVideo();
     loop->RunFrames(2);
     EXPECT_TRUE(available.BoolValueCondtion());
+}
+
+TEST_F(VideoAds, TheWatchButtonRestsHalfASecondAfterATap) {
+    engine::SceneObject& object = scene->Root().AddChild("watch");
+    auto& button = object.AddComponent<engine::Button>();
+    auto& guard = object.AddComponent<ButtonWatchAds>();
+    guard.button = &button;
+    guard.OnClicked();
+    EXPECT_FALSE(button.interactable) << "a second tap cannot start a second video";
+    loop->RunSeconds(0.3f);
+    EXPECT_FALSE(guard.IsReady());
+    loop->RunSeconds(0.4f);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_TRUE(guard.IsReady());
 }
 
 }  // namespace
