@@ -6,12 +6,18 @@
 //
 //   auto award = LevelAward::Compute(level, currentExp, 250, thresholds);
 //   // award.level, award.currentExp, award.levelsGained, award.segments
+#include <cstddef>
 #include <vector>
 
 #include "progression/EachLevelData.h"
 #include "util/ISearch.h"
 
 struct LevelAward {
+    // The highest level; experience beyond it fills its bar and stops there.
+    static constexpr int MAX_LEVEL = 9999;
+    // Stretches the bars play at most: a huge award shows its last levels.
+    static constexpr std::size_t MAX_SEGMENTS = 12;
+
     int level = 1;
     int currentExp = 0;
     int expLevelUp = 1;  // experience needed to leave `level`
