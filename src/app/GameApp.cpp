@@ -8,6 +8,7 @@
 
 #include "app/BoardAssembly.h"
 #include "app/CommandLine.h"
+#include "app/DuelAssembly.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
@@ -195,6 +196,7 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    DuelAssembly::Build(*context);
 }
 
 void GameApp::LogStart() const {

@@ -1,10 +1,12 @@
 #include "play/PlayModeList.h"
 
+#include "duel/BattleDuelMode.h"
 #include "play/NormalGameMode.h"
 
 const std::vector<PlayModeEntry>& PlayModeList::All() {
     static const std::vector<PlayModeEntry> modes{
         {GameModeName::Normal, &NormalGameMode::Build, &NormalGameMode::Request},
+        {GameModeName::Battle, &BattleDuelMode::Build, &BattleDuelMode::Request},
     };
     return modes;
 }
