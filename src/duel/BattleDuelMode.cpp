@@ -284,6 +284,7 @@ void BattleDuelMode::FinishGame(bool winGame) {
     // Two ends in one frame (the bot's last number as the clock runs out) finish once.
     if (!IsPlaying() || finishing) return;
     finishing = true;
+    myBehaviour->ScoreBoard();
     StopDuelTimers();
     engine::AudioService::Get().PlayClip("battle_finish");
     const DuelResult result = DecideDuelResult(MyScore(), OpponentScore(), winGame, myHearts->IsOutRange(),

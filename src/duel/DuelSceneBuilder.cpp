@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "board/GameScreenView.h"
+#include "board/SudokuBoardView.h"
+#include "board/SudokuOutput.h"
 #include "duel/BattleDuelMode.h"
 #include "duel/CountMistakesBattleDuelMode.h"
 #include "duel/DuelHudView.h"
@@ -90,7 +93,7 @@ void BindDuelScreen(const DuelObjects& duel, const NavigationRefs& nav) {
     mode.onStatsChanged.Bind([duel] { ShowPlayerCard(duel); });
 }
 
-void BindGameScreen(const DuelObjects& duel, GameModeFactory& modes) {
+void BindGameScreen(const DuelObjects& duel, GameModeFactory& modes, GameScreenView& gameScreen) {
     BattleDuelMode& mode = *duel.mode;
     DuelHudView& hud = *duel.hud;
     mode.myHearts->container = hud.myHearts;
@@ -106,6 +109,9 @@ void BindGameScreen(const DuelObjects& duel, GameModeFactory& modes) {
         duel.hud->myEmotion->LoadContent();
         duel.hud->opponentEmotion->LoadContent();
         duel.hud->opponentAnswers->LoadContent();
+    });
+    gameScreen.board->Output().onFillNumberCorrect.Bind([&mode, &modes](const std::any& param) {
+        if (modes.currentGameMode == &mode) mode.myBehaviour->CorrectNumber(param);
     });
     mode.onRemainTimeChanged.Bind([&hud](const std::string& text) { hud.clock->SetText(text); });
     mode.onResetExtended.Bind([&hud] {
@@ -176,7 +182,7 @@ DuelObjects DuelSceneBuilder::Build(BattleDuelMode& mode, GameModeFactory& modes
     mode.searchOpponent->opponentLocalized = &LocalizedStrings::Get("duel_opponent");
     mode.searchOpponent->searchLocalized = &LocalizedStrings::Get("duel_searching");
     BindDuelScreen(duel, nav);
-    BindGameScreen(duel, modes);
+    BindGameScreen(duel, modes, gameScreen);
     BindPopups(duel, nav);
     return duel;
 }

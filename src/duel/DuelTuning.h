@@ -10,7 +10,7 @@
 struct DuelPace {
     float minSeconds = 0.0f;  // between two placements of the bot, both ends drawn
     float maxSeconds = 0.0f;
-    float duelSeconds = 0.0f;  // the duel clock: when it runs out the scores decide
+    float duelSeconds = 0.0f;  // the duel clock: when it runs out the higher score wins
 
     float MeanSeconds() const { return (minSeconds + maxSeconds) * 0.5f; }
 };

@@ -37,6 +37,13 @@ bool MyBehaviour::ScoreCell(int row, int col) {
     return true;
 }
 
+void MyBehaviour::ScoreBoard() {
+    if (!currentLevelData || !currentLevelData->GetValue()) return;
+    const int size = currentLevelData->Current().gridSize;
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col) ScoreCell(row, col);
+}
+
 void MyBehaviour::Reset() {
     active = false;
 }

@@ -32,6 +32,10 @@ public:
     void CorrectNumber(const std::any& param);
     // Scores the cell when it now holds its solution digit for the first time.
     bool ScoreCell(int row, int col);
+    // Scores every cell not yet counted that holds its solution: the last
+    // number of a completed board ends the duel before its notification
+    // reaches this side.
+    void ScoreBoard();
     void Reset();
     // Every heart goes: the duel is lost whatever the scores.
     void OnSurrender();
