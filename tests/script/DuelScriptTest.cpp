@@ -19,10 +19,12 @@ constexpr const char* START_DUEL = "play Battle 0\nwait 8\nstate\n";
 // Past the five-minute clock.
 constexpr const char* PLAY_OUT = "wait 330\nstate\n";
 constexpr const char* RESULT_PRIMARY = "tap popups/duel_result/card/primary_button\nwait 1\nstate\n";
-// Seeds whose duel goes the way the test needs (found by playing them out).
-constexpr int SEED_BOT_FINISHES = 2;
-constexpr int SEED_BOT_LOSES_HEARTS = 9;
-constexpr int SEED_CLOCK_ENDS = 10;
+// Seeds whose duel goes the way the test needs, found by playing them out.
+// Whatever draws from the seeded source before the duel (a new mode drawing
+// its level at start-up) moves them: play seeds 1 to 20 out and pick again.
+constexpr int SEED_BOT_FINISHES = 1;
+constexpr int SEED_BOT_LOSES_HEARTS = 2;
+constexpr int SEED_CLOCK_ENDS = 12;
 
 std::vector<std::string> Seeded(int seed) {
     return {"--seed", std::to_string(seed)};
@@ -208,7 +210,7 @@ TEST(DuelScript, LeavingADuelAsksFirstAndASurrenderIsALossWithItsHeartsAsMistake
 
 TEST(DuelScript, ADuelTheAppWasKilledInIsCountedAsASurrenderAndThePlayerIsTold) {
     GameRun run;
-    const auto killed = run.PlayUntilKilled(std::string(START_DUEL) + "wait 100000\n", 1);
+    const auto killed = run.PlayUntilKilled(std::string(START_DUEL) + "wait 80000\n", 1);
     ASSERT_EQ(killed.states.size(), 1u) << killed.err;
     ASSERT_EQ(Duel(killed.states[0]).at("phase"), "playing");
     const auto next = PlayChecked(run, "wait 1\nstate\ntap popups/duel_abandoned/card/primary_button\nwait 0.5\nstate\n",
