@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/SafeArea.h"
 #include "ui/ConstValue.h"
 #include "ui/LocalizedStrings.h"
 #include "ui/StringLocalizedVariable.h"
@@ -50,10 +49,7 @@ DuelScreenView& DuelScreenView::Build(engine::SceneObject& parent, const Navigat
     object.Layout().Stretch();
     auto& screen = object.AddComponent<UIScreenEmpty>();
     screen.id = ConstValue::ScreenObjName::VERSUS;
-    engine::SceneObject& background = object.AddChild("background");
-    background.Layout().Stretch();
-    UiKit::Panel(background, ThemeColors::BACKGROUND).raycastTarget = true;
-    object.AddComponent<engine::SafeArea>();
+    UiKit::ScreenBackground(object);
     auto& view = object.AddComponent<DuelScreenView>();
     view.screen = &screen;
 
