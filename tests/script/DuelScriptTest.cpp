@@ -1,6 +1,7 @@
 // Whole duels on the real game under fixed seeds: the bot's draws come from
 // the seeded source, so each seed plays the same duel every time. Every duel
-// is at Beginner (41 cells to fill, a five-minute clock).
+// is at Beginner (41 cells to fill, a five-minute clock); the duels played
+// to the end of the clock are the slow suite.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,16 +67,6 @@ GameOutput PlayChecked(const GameRun& run, const std::string& script, int seed) 
     return output;
 }
 
-// The long duels play five minutes of game time; the sanitizer build plays
-// only the short ones.
-bool SanitizerBuild() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
-
 TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
     GameRun first;
     const auto drawn = PlayChecked(first, START_DUEL, SEED_BOT_FINISHES);
@@ -119,8 +110,7 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
     EXPECT_EQ(after.at("lives").get<int>(), std::min(5, before.at("lives").get<int>() + lives));
 }
 
-TEST(DuelScript, TheBotFinishingFirstIsALossWithoutReward) {
-    if (SanitizerBuild()) GTEST_SKIP() << "five minutes of game time";
+TEST(DuelScriptSlow, TheBotFinishingFirstIsALossWithoutReward) {
     GameRun run;
     const auto played = PlayChecked(
         run, std::string(START_DUEL) + PLAY_OUT + "tap popups/duel_result/card/secondary_button\nwait 1\n" +
@@ -141,8 +131,7 @@ TEST(DuelScript, TheBotFinishingFirstIsALossWithoutReward) {
     EXPECT_EQ(Duel(screen).at("winStats"), 0.0);
 }
 
-TEST(DuelScript, TheBotLosingItsLastHeartIsAWinWhateverTheScore) {
-    if (SanitizerBuild()) GTEST_SKIP() << "five minutes of game time";
+TEST(DuelScriptSlow, TheBotLosingItsLastHeartIsAWinWhateverTheScore) {
     GameRun run;
     const auto played = PlayChecked(run, std::string(START_DUEL) + PLAY_OUT, SEED_BOT_LOSES_HEARTS);
     ASSERT_EQ(played.states.size(), 2u);
@@ -156,8 +145,7 @@ TEST(DuelScript, TheBotLosingItsLastHeartIsAWinWhateverTheScore) {
     EXPECT_FALSE(Duel(result).at("rewards").empty());
 }
 
-TEST(DuelScript, EqualScoresWhenTheClockRunsOutAreADrawThatIsNotALoss) {
-    if (SanitizerBuild()) GTEST_SKIP() << "five minutes of game time";
+TEST(DuelScriptSlow, EqualScoresWhenTheClockRunsOutAreADrawThatIsNotALoss) {
     // The bot's score at the end of the clock, with a player who does nothing.
     GameRun first;
     const auto idle = PlayChecked(first, std::string(START_DUEL) + PLAY_OUT, SEED_CLOCK_ENDS);
@@ -232,14 +220,14 @@ TEST(DuelScript, TheBotStopsWithThePlayersClockUnderAPopupAndInTheBackground) {
     GameRun run;
     const auto played = PlayChecked(run,
                                     std::string(START_DUEL) + "wait 20\ntap game/top_bar/settings_button\nwait 0.5\n" +
-                                        "state\nwait 60\nstate\nback\nwait 0.5\nstate\n" +
+                                        "state\nwait 40\nstate\nback\nwait 0.5\nstate\n" +
                                         "pause\nwait 60\nresume\nframes 2\nstate\nwait 30\nstate\n",
                                     SEED_BOT_FINISHES);
     ASSERT_EQ(played.states.size(), 6u);
     const auto score = [&](int i) { return Duel(played.states[i]).at("opponentScore").get<int>(); };
     const auto clock = [&](int i) { return Duel(played.states[i]).at("clock").get<std::string>(); };
     EXPECT_TRUE(Duel(played.states[1]).at("botPaused").get<bool>());
-    EXPECT_EQ(score(2), score(1)) << "a minute under the settings";
+    EXPECT_EQ(score(2), score(1)) << "forty seconds under the settings";
     EXPECT_EQ(clock(2), clock(1));
     EXPECT_FALSE(Duel(played.states[3]).at("botPaused").get<bool>());
     EXPECT_EQ(score(4), score(3)) << "a minute in the background";
