@@ -105,7 +105,8 @@ void DuelPopups::BuildSurrender() {
     const auto made = DecisionPopupBuilder::Build(nav, SURRENDER,
                                                   {"duel_surrender_title", "duel_surrender_caption", "duel_keep_playing",
                                                    "duel_surrender", "Icons/swords.svg", LOSS_DISC_ROLE, LOSS_ICON_ROLE});
-    made.message->Object().SetActive(false);
+    // The message shows what would be given up: both scores.
+    surrenderMessage = made.message;
     made.primary->onClick.Bind([this] { nav.popups->Hide(SURRENDER); });
     made.secondary->onClick.Bind([this] {
         nav.popups->Hide(SURRENDER);
@@ -118,7 +119,9 @@ void DuelPopups::BuildAbandoned() {
         DecisionPopupBuilder::Build(nav, ABANDONED,
                                     {"duel_abandoned_title", "duel_abandoned_body", "duel_ok", "duel_home",
                                      "Icons/heart.svg", LOSS_DISC_ROLE, LOSS_ICON_ROLE});
-    made.message->Object().SetActive(false);
+    auto& mode = made.message->Object().AddComponent<LocalizedText>();
+    mode.localizedVariable = &LocalizedStrings::Get("mode_battle");
+    mode.Refresh();
     // One answer is enough here: the secondary pill goes.
     made.secondary->Object().SetActive(false);
     made.primary->onClick.Bind([this] { nav.popups->Hide(ABANDONED); });
@@ -151,7 +154,8 @@ void DuelPopups::CloseResult() {
     nav.popups->Hide(RESULT);
 }
 
-void DuelPopups::OpenSurrender() {
+void DuelPopups::OpenSurrender(const std::string& scoresLine) {
+    if (surrenderMessage) surrenderMessage->SetText(scoresLine);
     nav.popups->OnShowPopup(SURRENDER);
 }
 

@@ -33,6 +33,7 @@ public:
     engine::Label* resultRewards = nullptr;
     engine::Image* resultIcon = nullptr;
     LocalizedText* resultPrimaryText = nullptr;
+    engine::Label* surrenderMessage = nullptr;
 
     engine::SceneHook<> onClaimRewards;     // the result's rewards go to the resources now
     engine::SceneHook<> onPlayAgain;        // the result's primary button after a loss
@@ -43,7 +44,7 @@ public:
     static DuelPopups& Build(const NavigationRefs& nav);
 
     void OpenResult(DuelResult result, const std::string& scoresLine, const std::vector<ResourceData>& rewards);
-    void OpenSurrender();
+    void OpenSurrender(const std::string& scoresLine);
     void OpenAbandoned();
 
     // "<sprite name=star> +20   <sprite name=bulb> +2": the rewards with their icons.

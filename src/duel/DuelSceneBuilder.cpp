@@ -128,7 +128,7 @@ std::string ScoresLine(const DuelObjects& duel) {
 void BindPopups(const DuelObjects& duel, const NavigationRefs& nav) {
     BattleDuelMode& mode = *duel.mode;
     DuelPopups& popups = *duel.popups;
-    mode.onLeaveRequested.Bind([&popups] { popups.OpenSurrender(); });
+    mode.onLeaveRequested.Bind([duel] { duel.popups->OpenSurrender(ScoresLine(duel)); });
     popups.onSurrender.Bind([&mode] { mode.OnSurrender(); });
     mode.onAbandonedDuelCounted.Bind([&popups] { popups.OpenAbandoned(); });
     mode.onDuelFinished.Bind([duel](DuelResult result) {
