@@ -103,6 +103,11 @@ void OpenPause(const BoardWiring& wiring) {
 // Leaving a game in play keeps it: the play-mode core saves it under its
 // resume key, as on a pause, and the menu's Continue shows it at once.
 void LeaveGame(const BoardWiring& wiring) {
+    GameMode* mode = GameInPlay(wiring) ? wiring.play->gameModeFactory->currentGameMode : nullptr;
+    if (mode && mode->AsksBeforeLeaving()) {
+        mode->RequestLeave();
+        return;
+    }
     if (GameInPlay(wiring)) wiring.play->gameModeFactory->OnReset();
     if (wiring.popups) wiring.popups->HideAllActivePopups();
     if (wiring.screens) wiring.screens->Show(ConstValue::ScreenObjName::MENU);

@@ -12,6 +12,7 @@
 #include "app/ExplainAssembly.h"
 #include "app/ExploreAssembly.h"
 #include "app/CommandLine.h"
+#include "app/DuelAssembly.h"
 #include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
@@ -205,6 +206,7 @@ void GameApp::BuildScene() {
     ExploreAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    DuelAssembly::Build(*context);
     FirstNumberAssembly::Build(*context);
     ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);

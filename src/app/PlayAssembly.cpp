@@ -161,6 +161,7 @@ void AfterWin(const PlayWiring& wiring) {
     GameMode* mode = wiring.factory->currentGameMode;
     if (BoolVariable* inputBlocked = mode ? mode->prevClickedAnimationPlaying : nullptr)
         inputBlocked->SetValue(true);
+    if (mode && mode->HasOwnResultPopup()) return;
     Timer::Schedule(wiring.factory, SOLVED_STATE_SECONDS, [wiring] {
         if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN))
             wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));

@@ -100,6 +100,12 @@ public:
     void ReplayGame();
     // Whether a game of this mode is between PlayGame and its end.
     bool IsPlaying() const { return playing; }
+    // A mode whose game cannot be kept (the duel) asks before the player
+    // leaves it: leaving calls RequestLeave instead of resetting the game.
+    virtual bool AsksBeforeLeaving() const { return false; }
+    virtual void RequestLeave() {}
+    // A mode that shows its own result after a win; the common result popup stays closed.
+    virtual bool HasOwnResultPopup() const { return false; }
 
     void Awake() override;
 

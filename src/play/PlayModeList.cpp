@@ -1,11 +1,13 @@
 #include "play/PlayModeList.h"
 
+#include "duel/BattleDuelMode.h"
 #include "play/ExploreGameMode.h"
 #include "play/NormalGameMode.h"
 
 const std::vector<PlayModeEntry>& PlayModeList::All() {
     static const std::vector<PlayModeEntry> modes{
         {GameModeName::Normal, &NormalGameMode::Build, &NormalGameMode::Request},
+        {GameModeName::Battle, &BattleDuelMode::Build, &BattleDuelMode::Request},
         {GameModeName::Explore, &ExploreGameMode::Build, &ExploreGameMode::Request},
     };
     return modes;

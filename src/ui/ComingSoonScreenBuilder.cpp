@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SafeArea.h"
 #include "ui/ConstValue.h"
 #include "ui/ScreenBackBinding.h"
 #include "ui/ThemeColors.h"
@@ -17,13 +16,7 @@ UIScreen& ComingSoonScreenBuilder::Build(engine::SceneObject& parent, const Navi
     object.Layout().Stretch();
     auto& screen = object.AddComponent<UIScreenEmpty>();
     screen.id = id;
-    engine::SceneObject& background = object.AddChild("background");
-    background.Layout().Stretch();
-    UiKit::Panel(background, ThemeColors::BACKGROUND).raycastTarget = true;
-
-    // Content stays clear of notches; the canvas paints the insets in the
-    // theme's background.
-    object.AddComponent<engine::SafeArea>();
+    UiKit::ScreenBackground(object);
     engine::SceneObject& content = object;
 
     engine::SceneObject& back = UiKit::Child(content, "back_button", 36.0f, 72.0f, 120.0f, 120.0f);

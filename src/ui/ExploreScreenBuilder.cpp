@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/SafeArea.h"
 #include "ui/ConstValue.h"
 #include "ui/ExploreScreen.h"
 #include "ui/LocalizedText.h"
@@ -73,10 +72,7 @@ ExploreScreen& ExploreScreenBuilder::Build(engine::SceneObject& parent, const Na
     object.Layout().Stretch();
     auto& screen = object.AddComponent<ExploreScreen>();
     screen.id = ConstValue::ScreenObjName::EXPLORE;
-    engine::SceneObject& background = object.AddChild("background");
-    background.Layout().Stretch();
-    UiKit::Panel(background, ThemeColors::BACKGROUND).raycastTarget = true;
-    object.AddComponent<engine::SafeArea>();
+    UiKit::ScreenBackground(object);
     BuildTop(object, screen);
     BuildCard(object, screen);
     ScreenBackBinding::Bind(screen, nav, ConstValue::ScreenObjName::MENU);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/SafeArea.h"
 #include "ui/GetColorFromChangeValueSetting.h"
 #include "ui/LocalizedStrings.h"
 #include "ui/LocalizedText.h"
@@ -86,6 +87,13 @@ engine::Button& UiKit::RoundIconButton(engine::SceneObject& object, std::string_
     engine::SceneObject& caption = Child(object, "caption", 0.0f, 132.0f, object.Layout().sizeDelta.x, 44.0f);
     Text(caption, captionKey, CAPTION, false, ThemeColors::TEXT_SECONDARY);
     return button;
+}
+
+void UiKit::ScreenBackground(engine::SceneObject& screen) {
+    engine::SceneObject& background = screen.AddChild("background");
+    background.Layout().Stretch();
+    Panel(background, ThemeColors::BACKGROUND).raycastTarget = true;
+    screen.AddComponent<engine::SafeArea>();
 }
 
 engine::SceneObject& UiKit::Child(engine::SceneObject& parent, std::string name, float x, float y,

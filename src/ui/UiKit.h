@@ -48,6 +48,10 @@ public:
                                            std::string_view captionKey);
     // Re-applies a themed colour to the object's graphic after a theme change.
     static void Theme(engine::SceneObject& object, std::string_view role, bool keepAlpha = false);
+    // A screen's full-size background in the theme's colour, which takes the
+    // taps that miss every control, and the safe area that keeps the content
+    // clear of notches (the canvas paints the insets in the background).
+    static void ScreenBackground(engine::SceneObject& screen);
     static engine::SceneObject& Child(engine::SceneObject& parent, std::string name, float x, float y,
                                       float width, float height);
 };

@@ -11,7 +11,11 @@ float RandomUtility::RandomFloat(float min, float max) {
 }
 
 double RandomUtility::UnitInclusive() {
+    return UnitInclusive(engine::Random::Global());
+}
+
+double RandomUtility::UnitInclusive(engine::Random& source) {
     // 53 random bits over 2^53 - 1 reach both 0 and 1.
     constexpr double MAX_53 = 9007199254740991.0;
-    return static_cast<double>(engine::Random::Global().Next() >> 11) / MAX_53;
+    return static_cast<double>(source.Next() >> 11) / MAX_53;
 }

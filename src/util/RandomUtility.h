@@ -1,6 +1,10 @@
 #pragma once
 // Draws from the one process-wide generator (engine::Random::Global(), seeded
 // from the clock unless the game was started with a seed).
+namespace engine {
+class Random;
+}
+
 class RandomUtility {
 public:
     // Uniform int in [min, max); min when the range is empty.
@@ -9,4 +13,5 @@ public:
     static float RandomFloat(float min, float max);
     // A uniform double in [0, 1], both ends included (RandomFloatValue needs them).
     static double UnitInclusive();
+    static double UnitInclusive(engine::Random& source);
 };

@@ -1,0 +1,61 @@
+#pragma once
+// The duel's three popups, all of them questions that must be answered:
+//  - "duel_result": the result with both scores and the rewards; win and
+//    draw rewards are claimed by either button, exactly once;
+//  - "duel_surrender": leaving a duel in play asks first;
+//  - "duel_abandoned": at start-up, a duel the app was killed in was
+//    counted as a surrender.
+// Objects a script taps: popups/<name>/card/primary_button, .../secondary_button.
+#include <string>
+#include <vector>
+
+#include "duel/DuelResult.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneHook.h"
+#include "progression/ResourceData.h"
+#include "ui/NavigationRefs.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+class LocalizedText;
+
+class DuelPopups : public engine::Component {
+public:
+    static constexpr const char* RESULT = "duel_result";
+    static constexpr const char* SURRENDER = "duel_surrender";
+    static constexpr const char* ABANDONED = "duel_abandoned";
+
+    NavigationRefs nav;
+    engine::Label* resultMessage = nullptr;
+    engine::Label* resultScores = nullptr;
+    engine::Label* resultRewards = nullptr;
+    engine::Image* resultIcon = nullptr;
+    LocalizedText* resultPrimaryText = nullptr;
+    engine::Label* surrenderMessage = nullptr;
+
+    engine::SceneHook<> onClaimRewards;     // the result's rewards go to the resources now
+    engine::SceneHook<> onPlayAgain;        // the result's primary button after a loss
+    engine::SceneHook<> onBackToDuelScreen;  // the result's primary button after a win or a draw
+    engine::SceneHook<> onHome;
+    engine::SceneHook<> onSurrender;
+
+    static DuelPopups& Build(const NavigationRefs& nav);
+
+    void OpenResult(DuelResult result, const std::string& scoresLine, const std::vector<ResourceData>& rewards);
+    void OpenSurrender(const std::string& scoresLine);
+    void OpenAbandoned();
+
+    // "<sprite name=star> +20   <sprite name=bulb> +2": the rewards with their icons.
+    static std::string RewardsText(const std::vector<ResourceData>& rewards);
+
+private:
+    void BuildResult();
+    void BuildSurrender();
+    void BuildAbandoned();
+    void ClaimOnce();
+    void CloseResult();
+    DuelResult shownResult = DuelResult::None;
+    bool claimPending = false;
+};
