@@ -9,6 +9,7 @@
 #include "app/BoardAssembly.h"
 #include "app/CommandLine.h"
 #include "app/FrontEndAssembly.h"
+#include "app/JourneyMapAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
@@ -195,6 +196,7 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    JourneyMapAssembly::Build(*context);
 }
 
 void GameApp::LogStart() const {

@@ -68,6 +68,9 @@ public:
     // Raised whenever ResumeLine may have changed.
     SceneEventData onResumeChanged;
     virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
+    // The screen a player returns to when a game of this mode ends or is left.
+    static constexpr const char* DEFAULT_HOME_SCREEN = "menu";
+    virtual std::string HomeScreenId() const { return DEFAULT_HOME_SCREEN; }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;
     virtual void Reset();

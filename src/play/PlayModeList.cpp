@@ -1,10 +1,12 @@
 #include "play/PlayModeList.h"
 
+#include "play/JourneyGameMode.h"
 #include "play/NormalGameMode.h"
 
 const std::vector<PlayModeEntry>& PlayModeList::All() {
     static const std::vector<PlayModeEntry> modes{
         {GameModeName::Normal, &NormalGameMode::Build, &NormalGameMode::Request},
+        {GameModeName::Journey, &JourneyGameMode::Build, &JourneyGameMode::Request},
     };
     return modes;
 }

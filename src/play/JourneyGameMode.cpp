@@ -1,0 +1,186 @@
+#include "play/JourneyGameMode.h"
+
+#include "engine/core/Logger.h"
+#include "play/CountMistakesNumber.h"
+#include "play/IRewardBoxView.h"
+#include "play/PlayPayload.h"
+#include "play/Timer.h"
+#include "progression/Resource.h"
+#include "progression/ResourceDataContainerSO.h"
+#include "progression/ResourceFactory.h"
+#include "progression/ResourcesPathProgression.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/GameEventObjectDataTypeSO.h"
+#include "shared/IntVariableSaveAndLoadData.h"
+#include "shared/SaveAndLoadData.h"
+#include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/ConstValue.h"
+
+JourneyGameMode::~JourneyGameMode() = default;
+
+GameMode& JourneyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
+    auto& object = parent.AddChild("JourneyGameMode");
+    auto& mode = object.AddComponent<JourneyGameMode>();
+    auto& mistakes = object.AddComponent<CountMistakesNumber>();
+    mode.countMistake = &mistakes;
+    mode.sudokuLevelsContainer = parts.levels;
+    mode.gameModeFactory = parts.gameModeFactory;
+    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
+    return mode;
+}
+
+JourneyPlayPayload JourneyGameMode::PayloadWithoutMap(const JourneyRoad& road, int levelNumber) {
+    const int nodeIndex = levelNumber - 1;
+    return JourneyPlayPayload{levelNumber, road.IsBonusLevel(levelNumber), nullptr, {},
+                              std::make_shared<JourneyPlayPayload::Action>(
+                                  [nodeIndex] { JourneyRoad::MarkBonusObtained(nodeIndex); })};
+}
+
+bool JourneyGameMode::Request(int /*difficultyIndex*/) {
+    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_JOURNEY_GAME);
+    auto* stored = SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(LAST_LEVEL_JOURNEY);
+    if (!channel || !stored || channel->ListenerCount() == 0) return false;
+    const JourneyRoad road;
+    const int current = road.ClampCurrentIndex(stored->GetValue());
+    if (current >= road.TotalNodes()) {
+        engine::Logger::Info("[JourneyGameMode] Every level of the journey is done; nothing to play");
+        return false;
+    }
+    channel->Raise(PayloadWithoutMap(road, current + 1).ToAny());
+    return true;
+}
+
+std::string JourneyGameMode::LevelResumeKeyPrefix() const {
+    return std::string(KEY_PREFIX) + "_" + std::to_string(levelIndex);
+}
+
+std::string JourneyGameMode::HomeScreenId() const {
+    return ConstValue::ScreenObjName::JOURNEY;
+}
+
+void JourneyGameMode::LoadComponents() {
+    GameMode::LoadComponents();
+    if (!evtPlayGame)
+        evtPlayGame = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_JOURNEY_GAME);
+    if (!lastLevelJourney)
+        lastLevelJourney = SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(LAST_LEVEL_JOURNEY);
+}
+
+void JourneyGameMode::Start() {
+    if (!evtPlayGame) return;
+    evtPlayGame->Disable();
+    evtPlayGame->Subscribe({this, &JourneyGameMode::PlayJourney});
+}
+
+void JourneyGameMode::OnDestroy() {
+    if (evtPlayGame) evtPlayGame->Unsubscribe({this, &JourneyGameMode::PlayJourney});
+}
+
+int JourneyGameMode::CurrentIndex() const {
+    return road.ClampCurrentIndex(lastLevelJourney ? lastLevelJourney->GetValue() : 0);
+}
+
+void JourneyGameMode::PlayJourney(const std::any& payloadObject) {
+    const auto payload = JourneyPlayPayload::FromAny(payloadObject);
+    if (!payload) return;
+    if (payload->levelNumber < 1 || payload->levelNumber > road.TotalNodes()) {
+        engine::Logger::Error("[JourneyGameMode] Level ", payload->levelNumber, " is not on the road 1..",
+                              road.TotalNodes(), "; ignored");
+        return;
+    }
+    isWinGame = false;
+    paramToJourneyNodeItem = *payload;
+    levelIndex = payload->levelNumber;
+    isLevelBonus = payload->isLevelBonus;
+    giftBoxObtainRewards = payload->giftBox;
+    pointObtainRewards = payload->pointObtainRewards;
+    obtainRewardsCallBack = payload->obtainRewardsCallBack;
+    const bool resume = LoadLevelData();
+    PlayGame(PlayPayload{resume, diffcultIndexDailyChallenge, SudokuModeName::Normal});
+}
+
+bool JourneyGameMode::LoadLevelData() {
+    keyPrefixLevelData = LevelResumeKeyPrefix();
+    lastLevel = std::make_shared<SudokuLevelData>();
+    const std::string text = SaveAndLoadData::GetString(keyPrefixLevelData, "");
+    if (text.empty()) return false;
+    auto stored = std::make_shared<SudokuLevelData>();
+    if (!SudokuLevelData::FromJson(text, *stored, keyPrefixLevelData)) {
+        // Only this level's game is lost: it starts afresh, and its new game
+        // overwrites the damaged text. Every other level keeps its own.
+        engine::Logger::Warning("[JourneyGameMode] The stored game of level ", levelIndex,
+                                " cannot be read; the level starts afresh");
+        return false;
+    }
+    lastLevel = stored;
+    return lastLevel->gridSize != 0;
+}
+
+void JourneyGameMode::ResumeGame() {
+    if (currentLevelData) currentLevelData->SetValue(lastLevel);
+}
+
+bool JourneyGameMode::NewGame(int diffcultIndex) {
+    if (!GameMode::NewGame(diffcultIndex)) return false;
+    if (!currentLevelData) return false;
+    currentLevelData->Current().totalMistakes = totalMistakesNumber;
+    return true;
+}
+
+void JourneyGameMode::SaveData() {
+    // After the end of a game nothing is written: a finished level must not come back.
+    if (IsPlaying() && currentLevelData && currentLevelData->Current().HasGame())
+        SaveAndLoadData::SaveString(LevelResumeKeyPrefix(), currentLevelData->Current().ToJson());
+    GameMode::SaveData();
+}
+
+void JourneyGameMode::FinishGame(bool winGame) {
+    GameMode::FinishGame(winGame);
+    // A lost replay of a won bonus level leaves its reward owed.
+    isWinGame = winGame || HasBonusToObtain();
+    if (!winGame) return;
+    if (lastLevelJourney) lastLevelJourney->Save(road.IndexAfterWin(CurrentIndex(), levelIndex));
+    isWinGame = true;
+}
+
+bool JourneyGameMode::HasBonusToObtain() const {
+    return isWinGame && isLevelBonus && levelIndex > 0 && !JourneyRoad::IsBonusObtained(levelIndex - 1);
+}
+
+void JourneyGameMode::OnObtainRewardsLevelBonus() {
+    if (!HasBonusToObtain()) return;
+    // Cleared first: a second return to the map while the box opens hands
+    // out nothing more.
+    isWinGame = false;
+    IRewardBoxView* box = giftBoxObtainRewards;
+    if (box) Timer::Schedule(this, delayedGiftPlayAnimation, [box] { box->PlayCompleteAnimation(nullptr); });
+    Timer::Schedule(this, delayedObtainRewards, [this] { ObtainRewards(); });
+}
+
+// The flag is written in the same frame as the reward is handed out, so an
+// app killed while the box opens still owes the reward and not the reverse.
+void JourneyGameMode::ObtainRewards() {
+    MarkBonusObtained();
+    ClaimBonusLines(pointObtainRewards);
+}
+
+void JourneyGameMode::MarkBonusObtained() {
+    if (obtainRewardsCallBack && *obtainRewardsCallBack) (*obtainRewardsCallBack)();
+    // The node's action writes the same flag; a request without a map has none.
+    JourneyRoad::MarkBonusObtained(levelIndex - 1);
+    engine::Logger::Info("[JourneyGameMode] The bonus of level ", levelIndex, " is handed out");
+}
+
+void JourneyGameMode::ClaimBonusLines(engine::Vec2 startPoint) {
+    // Looked up when first needed: the reward types join the scene after the play modes.
+    if (!bonusRewards) bonusRewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(BONUS_REWARDS);
+    const std::vector<ResourceData> lines = bonusRewards ? bonusRewards->GetValue() : std::vector<ResourceData>{};
+    if (resourcesObtainRewards) {
+        resourcesObtainRewards(lines, startPoint);
+        return;
+    }
+    auto* factory = SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
+    for (const ResourceData& line : lines)
+        if (Resource* resource = factory ? factory->SearchResource(line.resourceId) : nullptr)
+            resource->UpdateResource(line.amount);
+}
