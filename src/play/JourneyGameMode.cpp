@@ -15,6 +15,8 @@
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ConstValue.h"
+#include "ui/LocalizedStrings.h"
+#include "util/StringUtility.h"
 
 JourneyGameMode::~JourneyGameMode() = default;
 
@@ -54,6 +56,12 @@ std::string JourneyGameMode::LevelResumeKeyPrefix() const {
     return std::string(KEY_PREFIX) + "_" + std::to_string(levelIndex);
 }
 
+// "Journey 7" in the player's language: the result and game-over popups
+// name the level that was played.
+std::string JourneyGameMode::GameModeInfo() const {
+    return StringUtility::CreateStringWithParams(LocalizedStrings::Text(MODE_NAME_KEY), " ", levelIndex);
+}
+
 std::string JourneyGameMode::HomeScreenId() const {
     return ConstValue::ScreenObjName::JOURNEY;
 }
@@ -70,6 +78,7 @@ void JourneyGameMode::Start() {
     if (!evtPlayGame) return;
     evtPlayGame->Disable();
     evtPlayGame->Subscribe({this, &JourneyGameMode::PlayJourney});
+    MarkReadyForPlay();
 }
 
 void JourneyGameMode::OnDestroy() {

@@ -33,6 +33,7 @@ public:
         "SharedAsset/variables/save_and_load_data/int_value/var_int_last_level_journey_save_and_load_data";
     static constexpr const char* BONUS_REWARDS = "SharedAsset/variables/resources/var_resources_journey_bonus";
     static constexpr const char* KEY_PREFIX = "Journey";
+    static constexpr const char* MODE_NAME_KEY = "mode_journey";
 
     // Hands reward lines out, the pieces starting at a point of the map.
     using ClaimRewards = std::function<void(const std::vector<ResourceData>& rewards, engine::Vec2 startPoint)>;
@@ -74,6 +75,7 @@ public:
     static JourneyPlayPayload PayloadWithoutMap(const JourneyRoad& road, int levelNumber);
 
     std::string LevelResumeKeyPrefix() const override;
+    std::string GameModeInfo() const override;
     std::string HomeScreenId() const override;
     void LoadComponents() override;
     bool NewGame(int diffcultIndex) override;
