@@ -1,7 +1,7 @@
 #include "play/JourneyGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/CountMistakesNumber.h"
+#include "play/ModeWithMistakes.h"
 #include "play/IRewardBoxView.h"
 #include "play/PlayPayload.h"
 #include "play/Timer.h"
@@ -21,14 +21,7 @@
 JourneyGameMode::~JourneyGameMode() = default;
 
 GameMode& JourneyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    auto& object = parent.AddChild("JourneyGameMode");
-    auto& mode = object.AddComponent<JourneyGameMode>();
-    auto& mistakes = object.AddComponent<CountMistakesNumber>();
-    mode.countMistake = &mistakes;
-    mode.sudokuLevelsContainer = parts.levels;
-    mode.gameModeFactory = parts.gameModeFactory;
-    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
-    return mode;
+    return ModeWithMistakes::Build<JourneyGameMode>(parent, "JourneyGameMode", parts);
 }
 
 JourneyPlayPayload JourneyGameMode::PayloadWithoutMap(const JourneyRoad& road, int levelNumber) {

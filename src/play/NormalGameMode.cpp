@@ -1,7 +1,7 @@
 #include "play/NormalGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/CountMistakesNumber.h"
+#include "play/ModeWithMistakes.h"
 #include "play/PlayPayload.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -15,14 +15,7 @@
 NormalGameMode::~NormalGameMode() = default;
 
 GameMode& NormalGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    auto& object = parent.AddChild("NormalGameMode");
-    auto& mode = object.AddComponent<NormalGameMode>();
-    auto& mistakes = object.AddComponent<CountMistakesNumber>();
-    mode.countMistake = &mistakes;
-    mode.sudokuLevelsContainer = parts.levels;
-    mode.gameModeFactory = parts.gameModeFactory;
-    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
-    return mode;
+    return ModeWithMistakes::Build<NormalGameMode>(parent, "NormalGameMode", parts);
 }
 
 bool NormalGameMode::Request(int difficultyIndex) {

@@ -13,12 +13,15 @@
 
 #include "GameRun.h"
 #include "PlayedLevel.h"
+#include "ScriptSteps.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 
 namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::CellStep;
+using script_test::DigitStep;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
@@ -65,6 +68,12 @@ Json StartLevel(const GameRun& run, int level, const std::string& moves = "") {
     return started.states[0]["level"];
 }
 
+// A road already walked up to `currentIndex`, and the board of its current level.
+Json StartCurrentLevel(const GameRun& run, int currentIndex) {
+    Seed(run, {{CURRENT_LEVEL_KEY, currentIndex}});
+    return StartLevel(run, currentIndex + 1);
+}
+
 const Json& Journey(const Json& state) {
     return state["journey"];
 }
@@ -93,8 +102,7 @@ TEST(JourneyScript, LevelsAreWonInOrderAndTheMapShowsTheNextNodeAfterEach) {
 
 TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedReturns) {
     GameRun run;
-    Seed(run, {{CURRENT_LEVEL_KEY, 2}});
-    const Json board = StartLevel(run, 3);
+    const Json board = StartCurrentLevel(run, 2);
     ASSERT_TRUE(board.is_object());
     const std::string solve = PlayedLevel(board).SolvingSteps();
     // Won, played again from the result and won again, then home; back to
@@ -119,14 +127,11 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
 
 TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) {
     GameRun run;
-    Seed(run, {{CURRENT_LEVEL_KEY, 4}});
-    const Json probe = StartLevel(run, 5);
+    const Json probe = StartCurrentLevel(run, 4);
     ASSERT_TRUE(probe.is_object());
     const PlayedLevel level5(probe);
     const auto [row, col] = level5.OpenCells().front();
-    const std::string firstMove =
-        "cell " + std::to_string(row) + " " + std::to_string(col) + "\ndigit " +
-        std::to_string(level5.Solution(row, col)) + "\n";
+    const std::string firstMove = CellStep(row, col) + DigitStep(level5.Solution(row, col));
     const Json left = StartLevel(run, 5, firstMove);
     ASSERT_TRUE(left.is_object());
 
@@ -151,8 +156,7 @@ TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) 
 
 TEST(JourneyScript, ALostLevelLeavesTheCurrentLevelWhereItWas) {
     GameRun run;
-    Seed(run, {{CURRENT_LEVEL_KEY, 1}});
-    const Json board = StartLevel(run, 2);
+    const Json board = StartCurrentLevel(run, 1);
     ASSERT_TRUE(board.is_object());
     const PlayedLevel level(board);
     const int limit = board["totalMistakes"].get<int>();
@@ -160,8 +164,7 @@ TEST(JourneyScript, ALostLevelLeavesTheCurrentLevelWhereItWas) {
     std::string mistakes;
     const auto open = level.OpenCells();
     for (int i = 0; i < limit; ++i)
-        mistakes += "cell " + std::to_string(open[i].first) + " " + std::to_string(open[i].second) + "\ndigit " +
-                    std::to_string(level.WrongDigit(open[i].first, open[i].second)) + "\n";
+        mistakes += CellStep(open[i].first, open[i].second) + DigitStep(level.WrongDigit(open[i].first, open[i].second));
     const auto lost = run.Play(std::string(OPEN_MAP) + TapNode(2) + mistakes +
                                "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\n"
                                "tap popups/gameover/card/secondary_button\nwait 1\nstate\nobjects\nquit\n");
@@ -174,8 +177,7 @@ TEST(JourneyScript, ALostLevelLeavesTheCurrentLevelWhereItWas) {
 
 TEST(JourneyScript, TheRoadEndsAtItsLastLevel) {
     GameRun run;
-    Seed(run, {{CURRENT_LEVEL_KEY, 60}});
-    const Json board = StartLevel(run, 61);
+    const Json board = StartCurrentLevel(run, 60);
     ASSERT_TRUE(board.is_object()) << "the node above the top pack is the last level";
     const auto won = run.Play(std::string(OPEN_MAP) + TapNode(61) + PlayedLevel(board).SolvingSteps() +
                               RESULT_HOME + "state\nplay Journey\nwait 1\nstate\nquit\n");
