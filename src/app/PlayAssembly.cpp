@@ -130,7 +130,10 @@ void WireMistakePopups(const PlayWiring& wiring, const std::vector<GameMode*>& m
         if (CountMistakesNumber* mistakes = CurrentMistakes(wiring)) mistakes->OnSecondChance();
     });
     wiring.secondChance->onSecondChanceDeclined.Bind([wiring] { LoseCurrentGame(wiring); });
-    wiring.gameOver->onNewGameClicked.Bind([wiring] { ChooseNewClassicGame(wiring); });
+    wiring.gameOver->onNewGameClicked.Bind([wiring] {
+        GameMode* mode = wiring.factory->currentGameMode;
+        if (!mode || !mode->PlayNewGameAfterLoss()) ChooseNewClassicGame(wiring);
+    });
     wiring.gameOver->onHomeClicked.Bind([wiring] { BackHome(wiring); });
 }
 

@@ -59,6 +59,12 @@ std::string JourneyGameMode::HomeScreenId() const {
     return ConstValue::ScreenObjName::JOURNEY;
 }
 
+bool JourneyGameMode::PlayNewGameAfterLoss() {
+    if (IsPlaying() || levelIndex < 1) return false;
+    PlayJourney(paramToJourneyNodeItem.ToAny());
+    return IsPlaying();
+}
+
 void JourneyGameMode::LoadComponents() {
     GameMode::LoadComponents();
     if (!evtPlayGame)
@@ -90,7 +96,9 @@ void JourneyGameMode::PlayJourney(const std::any& payloadObject) {
                               road.TotalNodes(), "; ignored");
         return;
     }
-    isWinGame = false;
+    // A bonus still owed from a win of this very level (a replay was lost)
+    // stays owed; any other play starts without a win.
+    isWinGame = HasBonusToObtain() && payload->levelNumber == levelIndex;
     paramToJourneyNodeItem = *payload;
     levelIndex = payload->levelNumber;
     isLevelBonus = payload->isLevelBonus;

@@ -77,6 +77,8 @@ public:
     std::string LevelResumeKeyPrefix() const override;
     std::string GameModeInfo() const override;
     std::string HomeScreenId() const override;
+    // The lost level again, from a fresh board.
+    bool PlayNewGameAfterLoss() override;
     void LoadComponents() override;
     bool NewGame(int diffcultIndex) override;
     void ResumeGame() override;

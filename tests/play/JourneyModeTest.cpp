@@ -192,14 +192,20 @@ TEST_F(JourneyModeTest, OnlyAWonBonusLevelHandsOutAReward) {
     EXPECT_FALSE(JourneyRoad::IsBonusObtained(5));
 }
 
-TEST_F(JourneyModeTest, ALostReplayKeepsTheRewardOfTheWin) {
+TEST_F(JourneyModeTest, ALostReplayKeepsTheRewardOfTheWinAlsoThroughANewGameOfTheLevel) {
     SetCurrent(2);
     Play(3);
     Win();
     Replay();
     Lose();
+    ASSERT_TRUE(journey->PlayNewGameAfterLoss()) << "the game-over popup's New Game plays level 3 again";
+    RunSeconds(0.6f);
+    EXPECT_EQ(journey->levelIndex, 3);
+    EXPECT_TRUE(journey->IsPlaying());
+    Lose();
     ReturnToMap();
     EXPECT_EQ(claims.size(), 1u);
+    EXPECT_EQ(Current(), 3);
 }
 
 TEST_F(JourneyModeTest, TheScriptRequestPlaysTheCurrentLevelUntilTheRoadEnds) {
