@@ -11,6 +11,11 @@
 #include "ui/ExpandableListHandler.h"
 #include "ui/ScrollObjectPool.h"
 
+namespace {
+// Where the pieces of a box out of view start.
+constexpr engine::Vec2 MAP_CENTRE{540.0f, 1068.0f};
+}  // namespace
+
 void JourneyMapScreen::Show(Callback callBack) {
     UIScreen::Show(std::move(callBack));
     RefreshMap();
@@ -57,10 +62,14 @@ void JourneyMapScreen::PlayEntranceOfCurrentNode() {
 
 // The box and the start point are the node's as the map shows it now: the
 // node that was tapped may have been set up for another level since.
+// A bonus won before the app was killed, with its box still closed, is
+// handed out on this showing too, one a showing.
 void JourneyMapScreen::ObtainBonusOfWonLevel() {
-    if (!journeyMode || !journeyMode->HasBonusToObtain()) return;
+    if (!journeyMode || journeyMode->IsPlaying()) return;
+    if (!journeyMode->HasBonusToObtain()) journeyMode->OweBonusOf(journeyMode->FirstUnpaidBonusLevel());
+    if (!journeyMode->HasBonusToObtain()) return;
     JourneyNodeItem* node = NodeOfLevel(journeyMode->levelIndex);
     journeyMode->giftBoxObtainRewards = node ? node->giftBoxObtainRewards : nullptr;
-    if (node) journeyMode->pointObtainRewards = node->RewardPoint();
+    journeyMode->pointObtainRewards = node ? node->RewardPoint() : MAP_CENTRE;
     journeyMode->OnObtainRewardsLevelBonus();
 }

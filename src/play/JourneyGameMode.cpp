@@ -154,7 +154,26 @@ void JourneyGameMode::FinishGame(bool winGame) {
 }
 
 bool JourneyGameMode::HasBonusToObtain() const {
-    return isWinGame && isLevelBonus && levelIndex > 0 && !JourneyRoad::IsBonusObtained(levelIndex - 1);
+    return bonusBeingHandedOut == 0 && isWinGame && isLevelBonus && levelIndex > 0 && !JourneyRoad::IsBonusObtained(levelIndex - 1);
+}
+
+int JourneyGameMode::FirstUnpaidBonusLevel() const {
+    const int current = CurrentIndex();
+    for (int level = 1; level <= current; ++level)
+        if (road.IsBonusLevel(level) && !JourneyRoad::IsBonusObtained(level - 1)) return level;
+    return 0;
+}
+
+void JourneyGameMode::OweBonusOf(int levelNumber) {
+    if (IsPlaying() || bonusBeingHandedOut != 0 || !road.IsBonusLevel(levelNumber) ||
+        levelNumber > CurrentIndex())
+        return;
+    levelIndex = levelNumber;
+    isLevelBonus = true;
+    isWinGame = true;
+    paramToJourneyNodeItem = PayloadWithoutMap(road, levelNumber);
+    obtainRewardsCallBack = paramToJourneyNodeItem.obtainRewardsCallBack;
+    giftBoxObtainRewards = nullptr;
 }
 
 void JourneyGameMode::OnObtainRewardsLevelBonus() {
@@ -162,23 +181,27 @@ void JourneyGameMode::OnObtainRewardsLevelBonus() {
     // Cleared first: a second return to the map while the box opens hands
     // out nothing more.
     isWinGame = false;
+    bonusBeingHandedOut = levelIndex;
     IRewardBoxView* box = giftBoxObtainRewards;
     if (box) Timer::Schedule(this, delayedGiftPlayAnimation, [box] { box->PlayCompleteAnimation(nullptr); });
-    Timer::Schedule(this, delayedObtainRewards, [this] { ObtainRewards(); });
+    // What the reward belongs to is kept now: a node tapped meanwhile
+    // starts another level.
+    Timer::Schedule(this, delayedObtainRewards,
+                    [this, level = levelIndex, action = obtainRewardsCallBack, point = pointObtainRewards] {
+                        ObtainRewards(level, action, point);
+                    });
 }
 
 // The flag is written in the same frame as the reward is handed out, so an
 // app killed while the box opens still owes the reward and not the reverse.
-void JourneyGameMode::ObtainRewards() {
-    MarkBonusObtained();
-    ClaimBonusLines(pointObtainRewards);
-}
-
-void JourneyGameMode::MarkBonusObtained() {
-    if (obtainRewardsCallBack && *obtainRewardsCallBack) (*obtainRewardsCallBack)();
+void JourneyGameMode::ObtainRewards(int level, const std::shared_ptr<JourneyPlayPayload::Action>& action,
+                                    engine::Vec2 startPoint) {
+    if (action && *action) (*action)();
     // The node's action writes the same flag; a request without a map has none.
-    JourneyRoad::MarkBonusObtained(levelIndex - 1);
-    engine::Logger::Info("[JourneyGameMode] The bonus of level ", levelIndex, " is handed out");
+    JourneyRoad::MarkBonusObtained(level - 1);
+    bonusBeingHandedOut = 0;
+    engine::Logger::Info("[JourneyGameMode] The bonus of level ", level, " is handed out");
+    ClaimBonusLines(startPoint);
 }
 
 void JourneyGameMode::ClaimBonusLines(engine::Vec2 startPoint) {

@@ -94,12 +94,20 @@ public:
     void OnObtainRewardsLevelBonus();
     // A won bonus level whose reward is still to be handed out.
     bool HasBonusToObtain() const;
+    // The first bonus level before the current one whose box is still
+    // closed (an app killed between the win and the map), or 0.
+    int FirstUnpaidBonusLevel() const;
+    // Makes that level's reward the one the next return to the map hands
+    // out; ignored while a game is played.
+    void OweBonusOf(int levelNumber);
 
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void ObtainRewards();
-    void MarkBonusObtained();
+    void ObtainRewards(int level, const std::shared_ptr<JourneyPlayPayload::Action>& action,
+                       engine::Vec2 startPoint);
+    // The level whose box is opening, 0 when none.
+    int bonusBeingHandedOut = 0;
     void ClaimBonusLines(engine::Vec2 startPoint);
 };

@@ -166,7 +166,9 @@ TEST_F(JourneyModeTest, AWonBonusLevelHandsOutItsRewardOnceBackOnTheMap) {
     Win();
     EXPECT_TRUE(claims.empty()) << "only the return to the map opens the box";
     journey->OnObtainRewardsLevelBonus();
-    ReturnToMap();  // a second return while the box opens
+    // A second return while the box opens, also as the map's search for boxes left closed.
+    journey->OweBonusOf(journey->FirstUnpaidBonusLevel());
+    ReturnToMap();
     ReturnToMap();
     ASSERT_EQ(claims.size(), 1u);
     ASSERT_EQ(claims[0].size(), 2u);
@@ -206,6 +208,20 @@ TEST_F(JourneyModeTest, ALostReplayKeepsTheRewardOfTheWinAlsoThroughANewGameOfTh
     ReturnToMap();
     EXPECT_EQ(claims.size(), 1u);
     EXPECT_EQ(Current(), 3);
+}
+
+TEST_F(JourneyModeTest, ABoxLeftClosedByAKilledAppIsOwedOnceTheMapShowsAgain) {
+    SetCurrent(7);  // levels 3 and 6 won; 3 paid, 6 not
+    JourneyRoad::MarkBonusObtained(2);
+    EXPECT_EQ(journey->FirstUnpaidBonusLevel(), 6);
+    journey->OweBonusOf(journey->FirstUnpaidBonusLevel());
+    ReturnToMap();
+    EXPECT_EQ(claims.size(), 1u);
+    EXPECT_TRUE(JourneyRoad::IsBonusObtained(5));
+    EXPECT_EQ(journey->FirstUnpaidBonusLevel(), 0);
+    journey->OweBonusOf(9);  // not won yet
+    ReturnToMap();
+    EXPECT_EQ(claims.size(), 1u);
 }
 
 TEST_F(JourneyModeTest, TheScriptRequestPlaysTheCurrentLevelUntilTheRoadEnds) {

@@ -125,6 +125,17 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     EXPECT_EQ(Hints(again.states[0]), Hints(back)) << "nor does a restart";
 }
 
+// The app went away on the result of level 3, before the map.
+TEST(JourneyScript, ABonusWonBeforeTheAppClosedIsPaidWhenTheMapOpens) {
+    GameRun run;
+    Seed(run, {{CURRENT_LEVEL_KEY, 3}});
+    const auto opened = run.Play("wait 1\nstate\n" + std::string(OPEN_MAP) + "wait 1\nstate\nquit\n");
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    ASSERT_EQ(opened.states.size(), 2u) << opened.out;
+    EXPECT_EQ(Hints(opened.states[1]), Hints(opened.states[0]) + 2);
+    EXPECT_EQ(Journey(opened.states[1])["bonusObtained"], Json::array({3}));
+}
+
 TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) {
     GameRun run;
     const Json probe = StartCurrentLevel(run, 4);
