@@ -1,7 +1,7 @@
 #include "play/JourneyGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/ModeWithMistakes.h"
+#include "play/PlayModeObject.h"
 #include "play/IRewardBoxView.h"
 #include "play/PlayPayload.h"
 #include "play/Timer.h"
@@ -21,7 +21,7 @@
 JourneyGameMode::~JourneyGameMode() = default;
 
 GameMode& JourneyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    return ModeWithMistakes::Build<JourneyGameMode>(parent, "JourneyGameMode", parts);
+    return BuildPlayModeObject<JourneyGameMode>(parent, "JourneyGameMode", parts);
 }
 
 JourneyPlayPayload JourneyGameMode::PayloadWithoutMap(const JourneyRoad& road, int levelNumber) {

@@ -1,7 +1,7 @@
 #include "play/NormalGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/ModeWithMistakes.h"
+#include "play/PlayModeObject.h"
 #include "play/PlayPayload.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -15,7 +15,7 @@
 NormalGameMode::~NormalGameMode() = default;
 
 GameMode& NormalGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    return ModeWithMistakes::Build<NormalGameMode>(parent, "NormalGameMode", parts);
+    return BuildPlayModeObject<NormalGameMode>(parent, "NormalGameMode", parts);
 }
 
 bool NormalGameMode::Request(int difficultyIndex) {
