@@ -31,11 +31,7 @@ constexpr const char* RESULT_HOME = "wait 2.5\ntap popups/win/card/home_button\n
 constexpr const char* RESULT_REPLAY = "wait 2.5\ntap popups/win/card/replay_button\nwait 2\n";
 constexpr const char* CURRENT_LEVEL_KEY = "journey_last_level";
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int LEVELS_IN_A_ROW = 2;
-#else
 constexpr int LEVELS_IN_A_ROW = 4;
-#endif
 
 std::string TapNode(int level) {
     return "tap journey/map/content/node_" + std::to_string(level) + "\nwait 2\n";
@@ -82,7 +78,8 @@ int Hints(const Json& state) {
     return state["resources"]["hints"].get<int>();
 }
 
-TEST(JourneyScript, LevelsAreWonInOrderAndTheMapShowsTheNextNodeAfterEach) {
+// Eight runs of the game: the sanitizer build leaves it out.
+TEST(JourneyScriptSlow, LevelsAreWonInOrderAndTheMapShowsTheNextNodeAfterEach) {
     GameRun run;
     for (int level = 1; level <= LEVELS_IN_A_ROW; ++level) {
         const Json board = StartLevel(run, level);
