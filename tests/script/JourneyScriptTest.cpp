@@ -140,7 +140,12 @@ TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) 
     const PlayedLevel level5(probe);
     const auto [row, col] = level5.OpenCells().front();
     const std::string firstMove = CellStep(row, col) + DigitStep(level5.Solution(row, col));
-    const Json left = StartLevel(run, 5, firstMove);
+    // Left with the game's back button, which leads to the map.
+    const auto leaving = run.Play(std::string(OPEN_MAP) + TapNode(5) + firstMove +
+                                  "tap game/top_bar/back_button\nwait 1\nstate\nquit\n");
+    ASSERT_EQ(leaving.states.size(), 1u) << leaving.out;
+    EXPECT_EQ(leaving.states[0]["screen"], "journey");
+    const Json left = leaving.states[0]["level"];
     ASSERT_TRUE(left.is_object());
 
     const auto resumed = run.Play(std::string(OPEN_MAP) + TapNode(5) + "state\n" +
