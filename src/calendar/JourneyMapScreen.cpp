@@ -19,6 +19,16 @@ constexpr engine::Vec2 MAP_CENTRE{540.0f, 1068.0f};
 void JourneyMapScreen::Show(Callback callBack) {
     UIScreen::Show(std::move(callBack));
     RefreshMap();
+    if (afterScroll) StopRoutine(afterScroll);
+    afterScroll = StartRoutine(AfterScrollToCurrentPack());
+}
+
+// The list reaches the current pack over a few frames and gives its nodes
+// on the way; the node that moves or opens its box exists only then.
+engine::Routine JourneyMapScreen::AfterScrollToCurrentPack() {
+    while (list && list->expandableListHandler && list->expandableListHandler->IsExpandingOrCollapsing())
+        co_await engine::NextFrame{};
+    afterScroll = 0;
     PlayEntranceOfCurrentNode();
     ObtainBonusOfWonLevel();
 }

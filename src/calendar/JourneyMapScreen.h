@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calendar/JourneyPackContainer.h"
+#include "engine/core/Routine.h"
 #include "ui/UIScreen.h"
 
 namespace engine {
@@ -35,7 +36,9 @@ public:
     JourneyNodeItem* NodeOfLevel(int levelNumber) const;
 
 private:
+    engine::Routine AfterScrollToCurrentPack();
     void ShowProgress();
     void PlayEntranceOfCurrentNode();
     void ObtainBonusOfWonLevel();
+    engine::RoutineId afterScroll = 0;
 };

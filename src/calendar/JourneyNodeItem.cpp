@@ -78,12 +78,10 @@ void JourneyNodeItem::Build(engine::SceneObject& object) {
     node.levelText = &UiKit::PlainText(Centered(object, "level_text", FACE), "", UiKit::POPUP_TITLE, true,
                                        ThemeColors::ON_ACCENT);
 
-    engine::SceneObject& gift = UiKit::Child(object, "gift_box", SIZE - JourneyGiftBox::SIZE * 0.6f,
-                                             -JourneyGiftBox::SIZE * 0.35f, JourneyGiftBox::SIZE,
-                                             JourneyGiftBox::SIZE);
-    gift.Layout().pivot = {0.5f, 0.5f};
-    gift.Layout().anchoredPosition = gift.Layout().anchoredPosition + engine::Vec2{JourneyGiftBox::SIZE * 0.5f,
-                                                                                   JourneyGiftBox::SIZE * 0.5f};
+    // On the stone's upper right, turning about its own centre when it opens.
+    engine::SceneObject& gift = object.AddChild("gift_box");
+    gift.Layout().PlaceCentered(SIZE - JourneyGiftBox::SIZE * 0.1f, JourneyGiftBox::SIZE * 0.15f,
+                                JourneyGiftBox::SIZE, JourneyGiftBox::SIZE);
     node.giftBoxObtainRewards = &JourneyGiftBox::Build(gift);
 }
 
