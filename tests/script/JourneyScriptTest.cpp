@@ -102,20 +102,25 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     const Json board = StartCurrentLevel(run, 2);
     ASSERT_TRUE(board.is_object());
     const std::string solve = PlayedLevel(board).SolvingSteps();
-    // Won, played again from the result and won again, then home; back to
-    // the menu and to the map once more.
-    const auto played = run.Play("wait 1\nstate\n" + std::string(OPEN_MAP) + TapNode(3) + solve + RESULT_REPLAY +
-                                 solve + RESULT_HOME + "state\ntap journey/back_button\nwait 1\n" + OPEN_MAP +
-                                 "wait 1\nstate\nquit\n");
+    // Won and played again from the result, won again, then home; back to
+    // the menu and to the map once more. The states on the result popups
+    // hold whatever a win pays; only the map adds the box's two hints.
+    const auto played =
+        run.Play(std::string(OPEN_MAP) + TapNode(3) + solve + "wait 2.5\nstate\n" + RESULT_REPLAY + solve +
+                 "wait 2.5\nstate\ntap popups/win/card/home_button\nwait 2\nstate\ntap journey/back_button\nwait 1\n" +
+                 OPEN_MAP + "wait 1\nstate\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    ASSERT_EQ(played.states.size(), 3u) << played.out;
-    const int before = Hints(played.states[0]);
-    const Json& back = played.states[1];
+    ASSERT_EQ(played.states.size(), 4u) << played.out;
+    const Json& firstResult = played.states[0];
+    EXPECT_EQ(Journey(firstResult)["currentIndex"], 3);
+    EXPECT_EQ(Journey(firstResult)["bonusObtained"], Json::array()) << "the box opens on the map";
+    const Json& replayResult = played.states[1];
+    EXPECT_EQ(Journey(replayResult)["currentIndex"], 3) << "the replayed win skips no level";
+    const Json& back = played.states[2];
     EXPECT_EQ(back["screen"], "journey");
-    EXPECT_EQ(Journey(back)["currentIndex"], 3) << "the replayed win skips no level";
     EXPECT_EQ(Journey(back)["bonusObtained"], Json::array({3}));
-    EXPECT_EQ(Hints(back), before + 1 + 1 + 2) << "a hint for each win and the box's two, once";
-    EXPECT_EQ(Hints(played.states[2]), Hints(back)) << "a second return pays nothing";
+    EXPECT_EQ(Hints(back), Hints(replayResult) + 2) << "the box's two hints, once for the two wins";
+    EXPECT_EQ(Hints(played.states[3]), Hints(back)) << "a second return pays nothing";
 
     const auto again = run.Play(std::string(OPEN_MAP) + "wait 1\nstate\nquit\n");
     ASSERT_EQ(again.states.size(), 1u) << again.out;
