@@ -42,9 +42,9 @@ TEST_F(MenuTest, MenuShowsItsEntriesAndHidesContinueUntilThereIsAGame) {
     EXPECT_TRUE(front->menu->IsContinueShown());
     EXPECT_EQ(Text("menu/continue_button/details"), "12:34 · Medium");
 
-    EXPECT_TRUE(Tap("menu/journey_card"));
+    EXPECT_TRUE(Tap("menu/battle_card"));
     Seconds(0.5f);
-    EXPECT_EQ(front->nav.screens->CurrentScreenId(), "journey");
+    EXPECT_EQ(front->nav.screens->CurrentScreenId(), "versus");
     canvas->PressBack();
     Seconds(0.5f);
     EXPECT_EQ(front->nav.screens->CurrentScreenId(), "menu");
