@@ -90,6 +90,9 @@ public:
     // Takes the cell views a game needs; the board's start does it.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // A move made for the player (an explained step): applied by the record's rules and
+    // shown as the same move from the pad or the eraser would be.
+    void PlayMove(const Move& move);
     // What the newest move did (a refused one included).
     const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
