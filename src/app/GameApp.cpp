@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
+#include "app/CalendarAssembly.h"
 #include "app/CommandLine.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
@@ -195,6 +196,7 @@ void GameApp::BuildScene() {
     BoardAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    CalendarAssembly::Build(*context);
 }
 
 void GameApp::LogStart() const {

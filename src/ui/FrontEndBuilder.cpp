@@ -41,7 +41,6 @@ FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
         const char* icon;
     };
     const Placeholder placeholders[] = {
-        {ConstValue::ScreenObjName::CALENDAR, "mode_daily", "Icons/calendar.svg"},
         {ConstValue::ScreenObjName::JOURNEY, "mode_journey", "Icons/map.svg"},
         {ConstValue::ScreenObjName::VERSUS, "mode_battle", "Icons/swords.svg"},
         {ConstValue::ScreenObjName::EXPLORE, "mode_explore", "Icons/compass.svg"},

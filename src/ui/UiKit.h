@@ -48,6 +48,9 @@ public:
                                            std::string_view captionKey);
     // Re-applies a themed colour to the object's graphic after a theme change.
     static void Theme(engine::SceneObject& object, std::string_view role, bool keepAlpha = false);
+    // Switches the themed role of an object's graphic (a state change such
+    // as selected or locked); themes the object when it had no role yet.
+    static void SetRole(engine::SceneObject& object, std::string_view role, bool keepAlpha = false);
     static engine::SceneObject& Child(engine::SceneObject& parent, std::string name, float x, float y,
                                       float width, float height);
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The resource paths of the daily calendar and its trophies.
+#include <string>
+
+class CalendarPaths {
+public:
+    static constexpr const char* MONTHS_DATA = "SharedAsset/variables/calendar/var_months_data_container";
+    static constexpr const char* MONTH_NAMES = "SharedAsset/variables/calendar/var_search_month_name";
+    // The earliest year the calendar browses back to.
+    static constexpr const char* LIMITED_YEAR = "SharedAsset/variables/calendar/var_int_limited_year";
+    // The won days each gift of the month waits for, in gift order.
+    static constexpr const char* DAYS_REQUEST_CLAIM_REWARD =
+        "SharedAsset/variables/calendar/var_int_array_days_request_claim_reward";
+
+    // The trophy picture of a month, index 0 = January.
+    static std::string TrophySprite(int monthIndex);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The calendar screen: the month grid, the shown month's name and year, its
+// progress bar with the gift milestones, its trophy and the play button for
+// the chosen day. After a daily win it plays the day's animation: the won
+// mark, the "star" sound, the bar growing by one and, when that reaches a
+// milestone, the gift; then the new trophy when the month is complete.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/CalendarDay.h"
+#include "engine/core/Event.h"
+#include "ui/UIScreen.h"
+
+class CalendarGame;
+class CalendarTrophy;
+class IntArraySO;
+class MonthDataContainerSO;
+class MonthProgressBar;
+class SearchStringSO;
+namespace engine {
+class Label;
+}
+
+class CalendarScreenObj : public UIScreen {
+public:
+    CalendarGame* calendar = nullptr;
+    MonthProgressBar* progressBarDaysCompleted = nullptr;
+    CalendarTrophy* trophy = nullptr;
+    MonthDataContainerSO* monthsData = nullptr;
+    SearchStringSO* searchMonthName = nullptr;
+    engine::Label* dateDisplayText = nullptr;
+    engine::Label* selectedDateText = nullptr;  // the chosen day under the play button
+    std::function<std::string(const CalendarDay&)> formatDate;
+    IntArraySO* daysRequestClaimReward = nullptr;
+    // Plays a named sound; the audio service when not set.
+    std::function<void(const std::string&)> playSound;
+    // A gift of the month was reached: its index and threshold. The reward
+    // is paid here (once per gift and month, the store remembers).
+    std::function<void(int giftIndex, int threshold)> onGiftReached;
+
+    engine::Event<> onDayAnimationCompleted;
+
+    int currentDaysCompleted = 0;
+    int daysInMonth = 0;
+    CalendarDay dateSelected;
+
+    void OnDateSelected(CalendarDay date);
+    // The day animation for a day that was just won. A day that was won
+    // before plays nothing (and pays nothing).
+    void OnPlayDayCompletedAnimation(const CalendarDay& wonDay, bool newlyWon);
+    bool IsDayAnimationPlaying() const { return dayAnimationPlaying; }
+
+    // "March 2025" in the current language.
+    std::string MonthTitle() const;
+    const std::vector<int>& GiftThresholds() const { return thresholds; }
+
+private:
+    void AfterBarFilled(const CalendarDay& wonDay);
+    void PayGift(int index);
+    void FinishDayAnimation();
+    std::vector<int> thresholds;
+    bool dayAnimationPlaying = false;
+};
