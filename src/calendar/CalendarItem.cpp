@@ -59,6 +59,7 @@ void CalendarItem::RefreshLook() {
     if (currentObj) currentObj->SetActive(selected);
     if (todayObj) todayObj->SetActive(today && !selected);
     if (completeObj) completeObj->SetActive(completed);
+    if (completeDisc) completeDisc->SetActive(!selected);
     if (completeIcon)
         UiKit::SetRole(completeIcon->Object(), selected ? ThemeColors::ON_ACCENT : ThemeColors::ACCENT);
     if (dayText) {

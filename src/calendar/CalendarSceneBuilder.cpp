@@ -65,6 +65,7 @@ public:
     ComputedStringVariable monthTitle;
     ComputedStringVariable selectedDate;
     ComputedStringVariable menuDate;
+    ComputedStringVariable playCaption;
 };
 
 engine::Label& ComputedText(engine::SceneObject& object, IVariable<std::string>& text, float size, bool bold,
@@ -109,6 +110,9 @@ CalendarItem& BuildDayCell(engine::SceneObject& grid, int position) {
     item.currentObj = &current;
     engine::SceneObject& won = UiKit::Child(object, "won", discX, discY, DISC, DISC);
     item.completeObj = &won;
+    engine::SceneObject& wonDisc = UiKit::Child(won, "disc", 0.0f, 0.0f, DISC, DISC);
+    UiKit::Panel(wonDisc, ThemeColors::ACCENT_SOFT, DISC * 0.5f).raycastTarget = false;
+    item.completeDisc = &wonDisc;
     engine::SceneObject& star = UiKit::Child(won, "star", 18.0f, 18.0f, DISC - 36.0f, DISC - 36.0f);
     item.completeIcon = &UiKit::Icon(star, "Icons/star.svg", ThemeColors::ACCENT);
     engine::SceneObject& number = UiKit::Child(object, "day", 0.0f, 0.0f, CELL_WIDTH, CELL_HEIGHT);
@@ -349,7 +353,12 @@ void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, Calendar
     texts.selectedDate.compute = [calendar] { return DateText(calendar->CellSelectedDateTime()); };
     engine::SceneObject& play = UiKit::Child(screen, "play_button", 90.0f, PLAY_TOP, 900.0f, UiKit::PILL_HEIGHT);
     UiKit::Pill(play, "daily_play", true);
-    made.playButtonText = play.Find("label")->GetComponent<engine::Label>();
+    CalendarScreenObj* owner = made.screen;
+    texts.playCaption.compute = [owner] { return owner->PlayText(); };
+    engine::SceneObject& caption = *play.Find("label");
+    caption.GetComponent<LocalizedText>()->localizedVariable = &texts.playCaption;
+    made.playButtonText = caption.GetComponent<engine::Label>();
+    made.screen->playButtonText = made.playButtonText;
     engine::SceneObject& date = UiKit::Child(screen, "selected_date", 90.0f, PLAY_TOP + UiKit::PILL_HEIGHT + 12.0f,
                                              900.0f, 52.0f);
     made.selectedDateText = &ComputedText(date, texts.selectedDate, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
@@ -420,10 +429,10 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, MonthData
     engine::SceneObject& done = UiKit::Child(card, "today_done", width - 36.0f - 72.0f, 56.0f, 72.0f, 72.0f);
     UiKit::Panel(done, ThemeColors::ACCENT, 36.0f).raycastTarget = false;
     UiKit::Icon(UiKit::Child(done, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/check.svg", ThemeColors::ON_ACCENT);
-    engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 288.0f, width - 72.0f, 40.0f);
+    engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 280.0f, width - 72.0f, 40.0f);
     UiKit::Text(status, "card_daily_open", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY).horizontal =
         engine::HorizontalAlign::Left;
-    engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 288.0f, width - 72.0f, 40.0f);
+    engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 280.0f, width - 72.0f, 40.0f);
     UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
         engine::HorizontalAlign::Left;
     auto refresh = [&done, &status, &solved, &monthsData] {

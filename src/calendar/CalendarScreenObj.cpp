@@ -3,6 +3,7 @@
 #include "calendar/CalendarGame.h"
 #include "calendar/CalendarItem.h"
 #include "calendar/CalendarTrophy.h"
+#include "calendar/DailyChallengeKeys.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "calendar/MonthProgress.h"
 #include "calendar/MonthProgressBar.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/AudioService.h"
 #include "engine/ui/Label.h"
 #include "shared/IntArraySO.h"
+#include "ui/LocalizedStrings.h"
 #include "util/StringUtility.h"
 
 namespace {
@@ -28,12 +30,26 @@ void CalendarScreenObj::OnDateSelected(CalendarDay date) {
                                                daysInMonth);
     if (dateDisplayText) dateDisplayText->text = MonthTitle();
     if (selectedDateText && formatDate) selectedDateText->text = formatDate(date);
+    if (playButtonText) playButtonText->text = PlayText();
     if (progressBarDaysCompleted) progressBarDaysCompleted->SetProgress(currentDaysCompleted, daysInMonth, thresholds);
     if (trophy) trophy->OnShowTrophyImage(date);
     // A gift reached while the game was stopped before its animation is paid now.
     if (!dayAnimationPlaying)
         for (std::size_t i = 0; i < thresholds.size(); ++i)
             if (MonthProgress::IsGiftReached(thresholds[i], currentDaysCompleted)) PayGift(static_cast<int>(i));
+}
+
+std::string CalendarScreenObj::PlayTextKey(const CalendarDay& date) const {
+    if (DailyChallengeKeys::HasResumableGame(date)) return "daily_continue";
+    if (monthsData) {
+        const MonthData* record = monthsData->FindMonthData(date.month, date.year);
+        if (record && record->GetDayComplete(date.day - 1)) return "daily_replay";
+    }
+    return "daily_play";
+}
+
+std::string CalendarScreenObj::PlayText() const {
+    return LocalizedStrings::Text(PlayTextKey(dateSelected));
 }
 
 std::string CalendarScreenObj::MonthTitle() const {

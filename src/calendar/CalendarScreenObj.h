@@ -32,6 +32,7 @@ public:
     SearchStringSO* searchMonthName = nullptr;
     engine::Label* dateDisplayText = nullptr;
     engine::Label* selectedDateText = nullptr;  // the chosen day under the play button
+    engine::Label* playButtonText = nullptr;
     std::function<std::string(const CalendarDay&)> formatDate;
     IntArraySO* daysRequestClaimReward = nullptr;
     // Plays a named sound; the audio service when not set.
@@ -52,6 +53,10 @@ public:
     void OnPlayDayCompletedAnimation(const CalendarDay& wonDay, bool newlyWon);
     bool IsDayAnimationPlaying() const { return dayAnimationPlaying; }
 
+    // The play button's caption for a date: "Play", "Continue" for a game
+    // that waits, "Play again" for a day already won.
+    std::string PlayTextKey(const CalendarDay& date) const;
+    std::string PlayText() const;
     // "March 2025" in the current language.
     std::string MonthTitle() const;
     const std::vector<int>& GiftThresholds() const { return thresholds; }

@@ -6,6 +6,7 @@
 
 #include "calendar/CalendarDay.h"
 #include "calendar/CalendarMonthLayout.h"
+#include "calendar/DailyChallengeKeys.h"
 #include "calendar/MonthProgress.h"
 #include "calendar/TrophyRoomPages.h"
 #include "util/StringUtility.h"
@@ -132,6 +133,21 @@ TEST(CalendarRules, CalendarDaysKnowTheirMonths) {
     EXPECT_EQ((CalendarDay{2025, 12, 15}.AddMonths(1)), (CalendarDay{2026, 1, 15}));
     EXPECT_EQ((CalendarDay{2025, 1, 31}.AddMonths(-2)), (CalendarDay{2024, 11, 30}));
     EXPECT_FALSE((CalendarDay{2025, 2, 29}.IsValid()));
+}
+
+TEST(CalendarRules, EachDateHasItsOwnResumeKeyAndInfoLine) {
+    struct Case {
+        CalendarDay date;
+        const char* key;
+        const char* info;
+    };
+    for (const Case& c : {Case{{2025, 3, 7}, "Daily_03_07_2025", "03/07/25"},
+                          Case{{2025, 3, 8}, "Daily_03_08_2025", "03/08/25"},
+                          Case{{2030, 12, 31}, "Daily_12_31_2030", "12/31/30"},
+                          Case{{2100, 1, 1}, "Daily_01_01_2100", "01/01/00"}}) {
+        EXPECT_EQ(DailyChallengeKeys::ResumeKey(c.date), c.key);
+        EXPECT_EQ(DailyChallengeKeys::InfoLine(c.date), c.info);
+    }
 }
 
 }  // namespace
