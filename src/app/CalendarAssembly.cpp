@@ -31,8 +31,8 @@ void CalendarAssembly::Build(GameContext& context) {
     auto made = std::make_shared<CalendarObjects>(CalendarSceneBuilder::Build(context.canvas.Object(), front->nav));
     context.state.Provide(DAILY_STATE, [made] { return CalendarSceneBuilder::State(*made); });
     engine::SceneObject* card = front->menu ? front->menu->Object().Find(DAILY_CARD) : nullptr;
-    if (card && made->monthsData)
-        CalendarSceneBuilder::DecorateMenuCard(*card, *made->monthsData);
+    if (card)
+        CalendarSceneBuilder::DecorateMenuCard(*card, *made);
     else
         engine::Logger::Error("[CalendarAssembly] The menu has no daily card");
 }

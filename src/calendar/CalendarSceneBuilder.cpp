@@ -414,7 +414,9 @@ CalendarTrophiesRoomPopup& CalendarSceneBuilder::BuildTrophyRoom(const Navigatio
     return *room;
 }
 
-void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, MonthDataContainerSO& monthsData) {
+void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarObjects& made) {
+    if (!made.monthsData) return;
+    MonthDataContainerSO& monthsData = *made.monthsData;
     auto& texts = card.AddComponent<CalendarTexts>();
     texts.menuDate.compute = [] { return DateText(CalendarDay::Today()); };
     if (engine::SceneObject* subtitle = card.Find("subtitle")) {
@@ -422,7 +424,10 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, MonthData
             localized->localizedVariable = &texts.menuDate;
             localized->Refresh();
         }
-        if (auto* label = subtitle->GetComponent<engine::Label>()) label->bold = true;
+        if (auto* label = subtitle->GetComponent<engine::Label>()) {
+            label->bold = true;
+            made.menuDateText = label;
+        }
         UiKit::SetRole(*subtitle, ThemeColors::ACCENT);
     }
     const float width = card.Layout().sizeDelta.x;
@@ -435,6 +440,7 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, MonthData
     engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 280.0f, width - 72.0f, 40.0f);
     UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
         engine::HorizontalAlign::Left;
+    made.menuDoneMark = &done;
     auto refresh = [&done, &status, &solved, &monthsData] {
         const bool won = monthsData.IsDayCompleted(CalendarDay::Today());
         done.SetActive(won);
@@ -453,6 +459,26 @@ nlohmann::ordered_json CalendarSceneBuilder::State(const CalendarObjects& made) 
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     state["shown"] = made.calendar ? day(made.calendar->CurrentDateTime()) : nullptr;
     state["selected"] = made.calendar ? day(made.calendar->CellSelectedDateTime()) : nullptr;
+    nlohmann::ordered_json room = nullptr;
+    if (made.trophyRoom && made.trophyRoom->IsVisible() && made.trophyRoom->uiScrollSnap) {
+        const int page = made.trophyRoom->uiScrollSnap->GetCurrentPage();
+        room = nlohmann::ordered_json::object();
+        room["year"] = made.trophyRoom->FirstYear() + page;
+        nlohmann::ordered_json earned = nlohmann::ordered_json::array();
+        if (const TrophiesPage* content = made.trophyRoom->ContentOf(page))
+            for (const TrophyItem* item : content->trophyItems)
+                if (item && item->IsCompleted()) earned.push_back(item->month + 1);
+        room["earned"] = earned;
+    }
+    state["trophyRoom"] = room;
+    nlohmann::ordered_json card = nullptr;
+    if (made.menuDateText && made.menuDoneMark) {
+        card = nlohmann::ordered_json::object();
+        card["date"] = made.menuDateText->text;
+        card["done"] = made.menuDoneMark->ActiveSelf();
+    }
+    state["menuCard"] = card;
+    state["trophyEarned"] = made.trophy ? made.trophy->IsEarnedShown() : false;
     state["months"] = made.monthsData ? nlohmann::ordered_json::parse(JsonArray::ToJson(made.monthsData->monthsData))[JsonArray::KEY]
                                       : nlohmann::ordered_json(nullptr);
     return state;

@@ -35,6 +35,9 @@ struct CalendarObjects {
     CalendarTrophiesRoomPopup* trophyRoom = nullptr;
     engine::Label* playButtonText = nullptr;  // "Play", "Continue" or "Play again"
     engine::Label* selectedDateText = nullptr;
+    // The menu card's date and today-won mark.
+    engine::Label* menuDateText = nullptr;
+    engine::SceneObject* menuDoneMark = nullptr;
 };
 
 class CalendarSceneBuilder {
@@ -42,7 +45,7 @@ public:
     static CalendarObjects Build(engine::SceneObject& root, const NavigationRefs& nav);
     // The daily card of the main menu shows today's date and whether today
     // is won; `card` is menu/daily_card.
-    static void DecorateMenuCard(engine::SceneObject& card, MonthDataContainerSO& monthsData);
+    static void DecorateMenuCard(engine::SceneObject& card, CalendarObjects& made);
     // "March 14" in the current language's date form.
     static std::string DateText(const struct CalendarDay& date);
     // For the state line: the shown month, the selected day and every month record.

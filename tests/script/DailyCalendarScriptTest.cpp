@@ -1,0 +1,102 @@
+// The daily calendar through the real executable on fixed dates: the menu
+// card, the grid's chosen and locked days, browsing, the trophy of a won
+// month and the trophy room.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameRun.h"
+#include "engine/storage/SqlitePreferenceStore.h"
+
+namespace {
+
+using script_test::GameOutput;
+using script_test::GameRun;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* OPEN_CALENDAR =
+    "wait 1\n"
+    "tap menu/daily_card\n"
+    "wait 0.5\n";
+
+// A stored month as the game writes it, with days 1..won won.
+std::string StoredMonth(int month, int year, int count, int won) {
+    std::string days;
+    for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
+    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) + ",\"year\":" +
+           std::to_string(year) + ",\"days\":[" + days + "]}";
+}
+
+// Puts months into the run's store before the game starts, as earlier
+// sessions would have left them.
+void StoreMonths(const GameRun& run, const std::string& months) {
+    std::filesystem::create_directories(run.DataDir());
+    engine::SqlitePreferenceStore store(run.DataDir() / engine::SqlitePreferenceStore::DEFAULT_FILE_NAME);
+    store.SetString("months_data", "{\"private_ad\":[" + months + "]}");
+    store.Flush();
+}
+
+Json Daily(const GameOutput& output, std::size_t index) {
+    EXPECT_GT(output.states.size(), index) << output.err;
+    return output.states.size() > index ? output.states[index]["daily"] : Json();
+}
+
+TEST(DailyCalendarScript, TheCalendarOpensOnTodayLocksTheFutureAndBrowsesNoFurtherThanNow) {
+    GameRun run;
+    const auto output = run.Play(std::string(OPEN_CALENDAR) +
+                                     "state\n"
+                                     "tap calendar/grid/day_3\n"
+                                     "state\n"
+                                     "tap-at 1000 1000\n"  // the locked 29th
+                                     "state\n"
+                                     "objects\n"
+                                     "tap calendar/month_nav/prev_month\n"
+                                     "wait 0.3\n"
+                                     "state\n"
+                                     "quit\n",
+                                 {"--date", "2025-03-14"});
+    ASSERT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_EQ(output.states[0]["screen"], "calendar");
+    EXPECT_EQ(Daily(output, 0)["selected"], Json::parse("[2025,3,14]"));
+    EXPECT_EQ(Daily(output, 1)["selected"], Json::parse("[2025,3,3]"));
+    bool nextShown = false;
+    for (const auto& line : output.lines) nextShown |= line.rfind("calendar/month_nav/next_month ", 0) == 0;
+    EXPECT_FALSE(nextShown) << "no month after the current one";
+    EXPECT_EQ(Daily(output, 2)["selected"], Json::parse("[2025,3,3]")) << "a locked day takes no tap";
+    EXPECT_EQ(Daily(output, 3)["shown"], Json::parse("[2025,2,14]"));
+    EXPECT_EQ(Daily(output, 3)["selected"], Json::parse("[2025,2,28]"));
+}
+
+TEST(DailyCalendarScript, AWonMonthShowsItsTrophyAndTheRoomItsYear) {
+    GameRun run;
+    StoreMonths(run, StoredMonth(2, 2025, 28, 28) + "," + StoredMonth(3, 2025, 31, 5));
+    const auto output = run.Play(std::string(OPEN_CALENDAR) +
+                                     "state\n"
+                                     "tap calendar/month_nav/prev_month\n"
+                                     "wait 0.3\n"
+                                     "state\n"
+                                     "tap calendar/trophy_room_button\n"
+                                     "wait 0.8\n"
+                                     "state\n"
+                                     "tap popups/daily_trophies_room/card/prev_page\n"
+                                     "wait 1\n"
+                                     "state\n"
+                                     "quit\n",
+                                 {"--date", "2025-03-14"});
+    ASSERT_EQ(output.exitCode, 0) << output.err;
+    EXPECT_FALSE(Daily(output, 0)["trophyEarned"].get<bool>()) << "March is not complete";
+    EXPECT_TRUE(Daily(output, 1)["trophyEarned"].get<bool>()) << "February is";
+    EXPECT_EQ(Daily(output, 2)["trophyRoom"], Json::parse(R"({"year":2025,"earned":[2]})"));
+    EXPECT_EQ(Daily(output, 3)["trophyRoom"], Json::parse(R"({"year":2024,"earned":[]})"));
+}
+
+TEST(DailyCalendarScript, TheMenuCardShowsTodayAndWhetherItIsWon) {
+    GameRun run;
+    StoreMonths(run, StoredMonth(3, 2025, 31, 14));
+    const auto won = run.Play("wait 1\nstate\nquit\n", {"--date", "2025-03-14"});
+    EXPECT_EQ(Daily(won, 0)["menuCard"], Json::parse(R"({"date":"March 14","done":true})"));
+    const auto open = run.Play("wait 1\nstate\nquit\n", {"--date", "2025-03-15T08:30"});
+    EXPECT_EQ(Daily(open, 0)["menuCard"], Json::parse(R"({"date":"March 15","done":false})"));
+}
+
+}  // namespace
