@@ -126,16 +126,7 @@ TrophyItem& BuildTrophyItem(engine::SceneObject& place, SearchStringSO* monthNam
     auto& item = object.AddComponent<TrophyItem>();
     item.searchMonthName = monthNames;
     constexpr float DISC = 156.0f;
-    const float discX = (object.Layout().sizeDelta.x - DISC) * 0.5f;
-    engine::SceneObject& disc = UiKit::Child(object, "disc", discX, 12.0f, DISC, DISC);
-    UiKit::Panel(disc, ThemeColors::BACKGROUND, DISC * 0.5f).raycastTarget = false;
-    item.disc = &disc;
-    engine::SceneObject& picture = UiKit::Child(disc, "picture", 24.0f, 24.0f, DISC - 48.0f, DISC - 48.0f);
-    item.trophyFinish = &UiKit::Icon(picture, CalendarPaths::TrophySprite(0), ThemeColors::TOGGLE_OFF);
-    engine::SceneObject& lock = UiKit::Child(disc, "lock", DISC - 52.0f, DISC - 52.0f, 52.0f, 52.0f);
-    UiKit::Panel(lock, ThemeColors::SURFACE, 26.0f).raycastTarget = false;
-    UiKit::Icon(UiKit::Child(lock, "icon", 10.0f, 10.0f, 32.0f, 32.0f), "Icons/lock.svg", ThemeColors::TEXT_SECONDARY);
-    item.trophyUnFinish = &lock;
+    item.trophy = TrophyBadge::Build(object, "disc", (object.Layout().sizeDelta.x - DISC) * 0.5f, 12.0f, DISC);
     engine::SceneObject& name = UiKit::Child(object, "name", 0.0f, 12.0f + DISC + 12.0f, object.Layout().sizeDelta.x, 44.0f);
     item.monthInfoText = &UiKit::PlainText(name, "", UiKit::CAPTION, true, ThemeColors::TEXT_SECONDARY);
     return item;
@@ -265,15 +256,8 @@ void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, Calend
     auto& trophy = card.AddComponent<CalendarTrophy>();
     trophy.monthsData = made.monthsData;
     constexpr float DISC = 240.0f;
-    engine::SceneObject& disc = UiKit::Child(card, "trophy", 36.0f, (PROGRESS_HEIGHT - DISC) * 0.5f, DISC, DISC);
-    UiKit::Panel(disc, ThemeColors::BACKGROUND, DISC * 0.5f).raycastTarget = false;
-    trophy.disc = &disc;
-    engine::SceneObject& picture = UiKit::Child(disc, "picture", 36.0f, 36.0f, DISC - 72.0f, DISC - 72.0f);
-    trophy.trophyImage = &UiKit::Icon(picture, CalendarPaths::TrophySprite(0), ThemeColors::TOGGLE_OFF);
-    engine::SceneObject& lock = UiKit::Child(disc, "lock", DISC - 72.0f, DISC - 72.0f, 72.0f, 72.0f);
-    UiKit::Panel(lock, ThemeColors::SURFACE, 36.0f).raycastTarget = false;
-    UiKit::Icon(UiKit::Child(lock, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/lock.svg", ThemeColors::TEXT_SECONDARY);
-    trophy.lockObj = &lock;
+    trophy.trophyImage = TrophyBadge::Build(card, "trophy", 36.0f, (PROGRESS_HEIGHT - DISC) * 0.5f, DISC);
+    engine::SceneObject& disc = *trophy.trophyImage.disc;
     made.trophy = &trophy;
     made.screen->trophy = &trophy;
 

@@ -1,18 +1,14 @@
 #include "calendar/CalendarTrophy.h"
 
-#include "calendar/CalendarPaths.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweens.h"
-#include "ui/ThemeColors.h"
-#include "ui/UiKit.h"
 
 void CalendarTrophy::OnShowTrophyImage(const CalendarDay& date) {
     dtSelected = date;
     newTrophyTween.Kill();
-    if (trophyImage) trophyImage->sprite = CalendarPaths::TrophySprite(date.month - 1);
     if (newTrophyText) newTrophyText->SetActive(false);
     const bool earned = monthsData && monthsData->IsMonthCompleted(date.month, date.year);
     ShowEarned(earned);
@@ -39,7 +35,7 @@ void CalendarTrophy::OnCheckMonthCompleted(std::function<void()> done) {
     if (newTrophyText) newTrophyText->SetActive(true);
     // Marked before the animation ends: a game stopped halfway never plays it twice.
     monthsData->MarkTrophyShown(dtSelected.month, dtSelected.year);
-    engine::SceneObject& object = trophyImage ? trophyImage->Object() : Object();
+    engine::SceneObject& object = trophyImage.picture ? trophyImage.picture->Object() : Object();
     object.Layout().scale = {0.2f, 0.2f};
     object.Layout().rotation = -30.0f;
     engine::Tweens::Rotate(object, 0.0f, NEW_TROPHY_SECONDS).SetEase(engine::Ease::OutBack);
@@ -53,9 +49,7 @@ void CalendarTrophy::OnCheckMonthCompleted(std::function<void()> done) {
 
 void CalendarTrophy::ShowEarned(bool earned) {
     earnedShown = earned;
-    if (trophyImage) UiKit::SetRole(trophyImage->Object(), earned ? ThemeColors::ACCENT : ThemeColors::TOGGLE_OFF);
-    if (disc) UiKit::SetRole(*disc, earned ? ThemeColors::ACCENT_SOFT : ThemeColors::BACKGROUND);
-    if (lockObj) lockObj->SetActive(!earned);
+    trophyImage.Show(dtSelected.month - 1, earned);
     if (earnedText) earnedText->SetActive(earned);
     if (waitingText) waitingText->SetActive(!earned);
 }

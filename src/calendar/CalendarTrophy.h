@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "calendar/CalendarDay.h"
+#include "calendar/TrophyBadge.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Tween.h"
 
 class MonthDataContainerSO;
 namespace engine {
-class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
@@ -22,9 +22,7 @@ public:
     static constexpr float NEW_TROPHY_SECONDS = 0.8f;
 
     MonthDataContainerSO* monthsData = nullptr;
-    engine::Image* trophyImage = nullptr;
-    engine::SceneObject* disc = nullptr;
-    engine::SceneObject* lockObj = nullptr;
+    TrophyBadge trophyImage;
     engine::SceneObject* earnedText = nullptr;
     engine::SceneObject* waitingText = nullptr;
     engine::SceneObject* newTrophyText = nullptr;

@@ -1,9 +1,7 @@
 #include "calendar/TrophyItem.h"
 
-#include "calendar/CalendarPaths.h"
 #include "calendar/SearchStringSO.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/ThemeColors.h"
 #include "ui/UiKit.h"
@@ -12,12 +10,7 @@
 void TrophyItem::Setup(int index, bool isCompleted) {
     month = index;
     completed = isCompleted;
-    if (trophyFinish) {
-        trophyFinish->sprite = CalendarPaths::TrophySprite(index);
-        UiKit::SetRole(trophyFinish->Object(), completed ? ThemeColors::ACCENT : ThemeColors::TOGGLE_OFF);
-    }
-    if (disc) UiKit::SetRole(*disc, completed ? ThemeColors::ACCENT_SOFT : ThemeColors::BACKGROUND);
-    if (trophyUnFinish) trophyUnFinish->SetActive(!completed);
+    trophy.Show(index, completed);
     if (monthInfoText) {
         monthInfoText->text = ShortName();
         UiKit::SetRole(monthInfoText->Object(), completed ? ThemeColors::TEXT : ThemeColors::TEXT_SECONDARY);

@@ -2,13 +2,14 @@
 // One month in the trophy room: the month's trophy picture, lit in the
 // accent when that month was won whole, else grey under a lock, with the
 // month's short name below.
+#include <string>
+
+#include "calendar/TrophyBadge.h"
 #include "engine/core/Component.h"
 
 class SearchStringSO;
 namespace engine {
-class Image;
 class Label;
-class SceneObject;
 }  // namespace engine
 
 class TrophyItem : public engine::Component {
@@ -16,9 +17,7 @@ public:
     static constexpr int SHORT_NAME_CHARACTERS = 3;
 
     SearchStringSO* searchMonthName = nullptr;
-    engine::Image* trophyFinish = nullptr;
-    engine::SceneObject* trophyUnFinish = nullptr;  // the not-earned lock
-    engine::SceneObject* disc = nullptr;
+    TrophyBadge trophy;  // the picture (trophyFinish) and the not-earned lock (trophyUnFinish)
     engine::Label* monthInfoText = nullptr;
     int month = 0;  // 0 = January
 
