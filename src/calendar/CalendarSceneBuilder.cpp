@@ -425,8 +425,12 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
         engine::HorizontalAlign::Left;
     made.menuDoneMark = &done;
-    auto refresh = [&done, &status, &solved, &monthsData] {
-        const bool won = monthsData.IsDayCompleted(CalendarDay::Today());
+    engine::Label* dateLabel = made.menuDateText;
+    // Also when the menu comes back after midnight: the card follows the day.
+    auto refresh = [&done, &status, &solved, &monthsData, dateLabel] {
+        const CalendarDay today = CalendarDay::Today();
+        if (dateLabel) dateLabel->text = DateText(today);
+        const bool won = monthsData.IsDayCompleted(today);
         done.SetActive(won);
         status.SetActive(!won);
         solved.SetActive(won);
