@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" release
+# Only the game: the tests and benchmarks wait for scripts/test.sh.
+"$root/scripts/build.sh" release sudoku
 exec "$root/build/src/sudoku" "$@"

@@ -19,9 +19,7 @@
 #include "engine/ui/UiRoot.h"
 #include "play/GameMode.h"
 #include "play/GameModeFactory.h"
-#include "play/NormalGameMode.h"
 #include "play/PlaySceneBuilder.h"
-#include "play/SudokuGameModeFactory.h"
 #include "play/SudokuGameResult.h"
 #include "play/SudokuInput.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
@@ -37,6 +35,7 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreenContainer.h"
 #include "util/StringUtility.h"
+#include "variants/SudokuGameModeFactory.h"
 
 namespace app {
 
@@ -57,13 +56,15 @@ void ShowModeInfo(const BoardWiring& wiring) {
     auto* holder =
         SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
     auto* difficulties = SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(
-        NormalGameMode::DIFFICULT_DATA_CONTAINER);
+        ClassicModeDifficultDataContainerSO::PATH);
     ClassicModeDiffcultData* entry =
         holder && difficulties ? difficulties->Search(holder->Current().difficultIndex) : nullptr;
     IVariable<std::string>* name = entry ? entry->modeDiffcultLocalized : nullptr;
     if (!name)
         name = SearchDataFromResourcesFolder::Get<IVariable<std::string>>(ResourcesPathGame::GAME_MODE_INFO);
-    wiring.view->ShowModeTitle(GameModeName::Normal);
+    GameModeFactory* modes = wiring.play ? wiring.play->gameModeFactory : nullptr;
+    GameMode* mode = modes ? modes->currentGameMode : nullptr;
+    wiring.view->ShowModeTitle(mode ? mode->GetGameModeName() : GameModeName::Normal);
     wiring.view->ShowDifficulty(name);
 }
 
@@ -157,9 +158,9 @@ void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
         output.onFillNumberCorrect.Bind(
             [result](const std::any& param) { result->OnCheckLevelCompleted(param); });
 
-    NormalGameMode* classic = play.classicMode;
-    if (!classic) return;
-    classic->onLoadContentModeImmediatelyExtended.Bind([wiring](const std::any&) {
+    GameModeFactory* modes = play.gameModeFactory;
+    if (!modes) return;
+    modes->onGameLoaded.Bind([wiring](const std::any&) {
         if (wiring->screens) wiring->screens->Show(ConstValue::ScreenObjName::GAME);
         wiring->view->board->LoadGame();
         if (SudokuInput* pad = wiring->play->numberPad) {
@@ -171,14 +172,14 @@ void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
         ShowModeInfo(*wiring);
     });
     // The start animation is the board's entry; input opens when it ends.
-    classic->startGameAnimation = [wiring](std::function<void()> finished) {
+    modes->startGameAnimation = [wiring](std::function<void()> finished) {
         wiring->pendingEntryFinished = std::move(finished);
     };
     board.GridAnimation().onFinishAnimation.Bind([wiring] {
         if (auto finished = std::move(wiring->pendingEntryFinished)) finished();
         wiring->pendingEntryFinished = nullptr;
     });
-    classic->onWinGameExtended.Bind([&board] { board.WinAnimation().Play(nullptr); });
+    modes->onGameWon.Bind([&board] { board.WinAnimation().Play(nullptr); });
 }
 
 void RegisterScriptTargets(GameContext& context, const std::shared_ptr<BoardWiring>& wiring) {

@@ -10,7 +10,7 @@
 #include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/GameModeName.h"
-#include "play/NormalGameMode.h"
+#include "play/PlayModeList.h"
 #include "play/PlaySceneBuilder.h"
 #include "play/SudokuGameResult.h"
 #include "play/Timer.h"
@@ -40,8 +40,8 @@ struct PlayWiring {
     NavigationRefs nav;
     MainMenuScreen* menu = nullptr;
     GameModeFactory* factory = nullptr;
-    NormalGameMode* classicMode = nullptr;
-    CountMistakesNumber* classicMistakes = nullptr;
+    // The mode behind the menu's New Game and Continue.
+    GameMode* classicMode = nullptr;
     SecondChancePopup* secondChance = nullptr;
     GameOverPopup* gameOver = nullptr;
 };
@@ -73,24 +73,28 @@ void BackToMenu(const PlayWiring& wiring) {
 }
 
 void RefreshContinueButton(const PlayWiring& wiring) {
-    const NormalGameMode& mode = *wiring.classicMode;
-    wiring.menu->SetContinueInfo(mode.resumeButtonVisible
-                                     ? std::optional<std::string>(mode.resumeInfoDisplayOnMainMenu)
-                                     : std::nullopt);
+    wiring.menu->SetContinueInfo(wiring.classicMode->ResumeLine());
 }
 
 void WireMainMenu(const PlayWiring& wiring) {
-    NormalGameMode& mode = *wiring.classicMode;
-    mode.onResumeButtonVisible.Bind([wiring](bool) { RefreshContinueButton(wiring); });
-    mode.onResumeInfoChanged.Bind([wiring](const std::string&) { RefreshContinueButton(wiring); });
-    wiring.menu->onContinue.Bind([wiring] { wiring.classicMode->OnPlayResumeGame(); });
+    if (wiring.classicMode) {
+        wiring.classicMode->onResumeChanged.Bind([wiring] { RefreshContinueButton(wiring); });
+        wiring.menu->onContinue.Bind([wiring] { wiring.classicMode->PlayResume(); });
+    }
     wiring.menu->onNewGame.Bind([wiring] { ChooseNewClassicGame(wiring); });
-    mode.onLoadContentModeImmediatelyExtended.Bind([wiring](const std::any&) { OpenGameScreen(wiring); });
+    wiring.factory->onGameLoaded.Bind([wiring](const std::any&) { OpenGameScreen(wiring); });
+}
+
+// The mistake counter of the mode in play, when it counts with second chances.
+CountMistakesNumber* CurrentMistakes(const PlayWiring& wiring) {
+    GameMode* mode = wiring.factory->currentGameMode;
+    return mode ? dynamic_cast<CountMistakesNumber*>(mode->GetCountMistake()) : nullptr;
 }
 
 // "Easy · 04:12": what was lost, for the game-over popup.
 std::string FinishedGameLine(const PlayWiring& wiring) {
-    const auto* record = wiring.classicMode->currentLevelData;
+    const GameMode* mode = wiring.factory->currentGameMode;
+    const auto* record = mode ? mode->currentLevelData : nullptr;
     const std::string time = record && record->GetValue()
                                  ? StringUtility::ConvertToMinuteSecond(record->Current().playedTime)
                                  : std::string();
@@ -109,14 +113,22 @@ void LoseCurrentGame(const PlayWiring& wiring) {
     wiring.gameOver->Open(FinishedGameLine(wiring));
 }
 
-void WireMistakePopups(const PlayWiring& wiring) {
-    CountMistakesNumber& mistakes = *wiring.classicMistakes;
+// Every mode's counter opens the same popups.
+void WireMistakes(const PlayWiring& wiring, CountMistakesNumber& mistakes) {
     mistakes.lostGameLocalized = &LocalizedStrings::Get(SecondChancePopup::LOST_GAME_KEY);
     mistakes.mistakesLocalized = &LocalizedStrings::Get(SecondChancePopup::MISTAKES_KEY);
     mistakes.onSecondChancePopup.Bind(
-        [wiring] { wiring.secondChance->Open(wiring.classicMistakes->secondChanceInfoText); });
+        [wiring, &mistakes] { wiring.secondChance->Open(mistakes.secondChanceInfoText); });
     mistakes.onLosePopup.Bind([wiring] { LoseCurrentGame(wiring); });
-    wiring.secondChance->onSecondChanceAccepted.Bind([wiring] { wiring.classicMistakes->OnSecondChance(); });
+}
+
+void WireMistakePopups(const PlayWiring& wiring, const std::vector<GameMode*>& modes) {
+    for (GameMode* mode : modes)
+        if (auto* mistakes = dynamic_cast<CountMistakesNumber*>(mode->GetCountMistake()))
+            WireMistakes(wiring, *mistakes);
+    wiring.secondChance->onSecondChanceAccepted.Bind([wiring] {
+        if (CountMistakesNumber* mistakes = CurrentMistakes(wiring)) mistakes->OnSecondChance();
+    });
     wiring.secondChance->onSecondChanceDeclined.Bind([wiring] { LoseCurrentGame(wiring); });
     wiring.gameOver->onNewGameClicked.Bind([wiring] { ChooseNewClassicGame(wiring); });
     wiring.gameOver->onHomeClicked.Bind([wiring] { BackToMenu(wiring); });
@@ -126,9 +138,10 @@ void WireMistakePopups(const PlayWiring& wiring) {
 // stays a moment, untouchable, for its flash; then the result popup takes
 // over, or the menu comes back while the scene has no result popup.
 void AfterWin(const PlayWiring& wiring) {
-    if (BoolVariable* inputBlocked = wiring.classicMode->prevClickedAnimationPlaying)
+    GameMode* mode = wiring.factory->currentGameMode;
+    if (BoolVariable* inputBlocked = mode ? mode->prevClickedAnimationPlaying : nullptr)
         inputBlocked->SetValue(true);
-    Timer::Schedule(wiring.classicMode, SOLVED_STATE_SECONDS, [wiring] {
+    Timer::Schedule(wiring.factory, SOLVED_STATE_SECONDS, [wiring] {
         if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN))
             wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
         else
@@ -138,15 +151,18 @@ void AfterWin(const PlayWiring& wiring) {
 
 }  // namespace
 
-// The level catalogue, the registries of play modes and rule variants, the
-// classic mode with its mistake counter; its popups; and the main menu's New
-// Game and Continue. `play Normal D` raises the classic mode's own
-// difficulty channel, exactly as a difficulty list entry does.
+// The level catalogue, the registries of play modes and rule variants, every
+// play mode with its mistake counter; their popups; and the main menu's New
+// Game and Continue. `play MODE D` raises that mode's own play request,
+// exactly as its button does.
 void PlayAssembly::Build(GameContext& context) {
     context.play = std::make_shared<PlaySystems>(PlaySceneBuilder::Build(context.scene.Root()));
-    context.playRequests.Route(GameModeNameText(GameModeName::Normal), [](int difficulty) {
-        return PlaySceneBuilder::RequestClassicGame(difficulty);
-    });
+    for (const PlayModeEntry& entry : PlayModeList::All()) {
+        const GameModeName name = entry.name;
+        context.playRequests.Route(GameModeNameText(name), [name](int difficulty) {
+            return PlaySceneBuilder::RequestGame(name, difficulty);
+        });
+    }
 
     auto* front = context.scene.FindComponent<FrontEnd>(true);
     if (!front || !front->menu || !front->nav.popups || !front->nav.popupsRoot) {
@@ -157,13 +173,12 @@ void PlayAssembly::Build(GameContext& context) {
     wiring.nav = front->nav;
     wiring.menu = front->menu;
     wiring.factory = context.play->gameModeFactory;
-    wiring.classicMode = context.play->classicMode;
-    wiring.classicMistakes = context.play->classicMistakes;
+    wiring.classicMode = context.play->Mode(GameModeName::Normal);
     wiring.secondChance = &SecondChancePopup::Build(front->nav);
     wiring.gameOver = &GameOverPopup::Build(front->nav);
 
     WireMainMenu(wiring);
-    WireMistakePopups(wiring);
+    WireMistakePopups(wiring, context.play->modes);
     context.play->gameResult->onWinGame.Bind([wiring] { AfterWin(wiring); });
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/ChooseDifficultyIndexItem.h"
-#include "play/NormalGameMode.h"
+#include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
 #include "progression/BoosterResource.h"
 #include "progression/LifeResource.h"
@@ -38,7 +38,7 @@ constexpr int WIN_HINTS = 1;
 // The difficulty list popup around the rows of ChooseDifficultyIndexItem.
 void BuildDifficultyList(const NavigationRefs& nav) {
     auto* difficulties = SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(
-        NormalGameMode::DIFFICULT_DATA_CONTAINER);
+        ClassicModeDifficultDataContainerSO::PATH);
     DifficultyListPopupBuilder::Build(
         nav, ChooseDifficultyIndexItem::BuildRow,
         [difficulties] { return difficulties ? difficulties->GetItems() : std::vector<std::any>(); },
@@ -65,20 +65,21 @@ void BindHintBooster(GameScreenView& view, BoosterResource& hints) {
 }
 
 // A lost game costs one life; lives never go below zero and refill over time.
-void BindLifeCost(NormalGameMode& mode, LifeResource& lives) {
-    mode.onLoseGameExtended.Bind([&lives] {
+void BindLifeCost(GameModeFactory& modes, LifeResource& lives) {
+    modes.onGameLost.Bind([&lives] {
         if (lives.GetResourceValue() > 0) lives.UpdateResource(-1);
     });
 }
 
 // A win pays what the difficulty's row in the list promised, and gives back
 // one hint: the "no hints" popup tells the player that wins earn new ones.
-void BindWinReward(NormalGameMode& mode, ResourceFactory& factory, BoosterResource* hints) {
-    if (hints) mode.onWinGameExtended.Bind([hints] { hints->UpdateResource(WIN_HINTS); });
+void BindWinReward(GameModeFactory& modes, ResourceFactory& factory, BoosterResource* hints) {
+    if (hints) modes.onGameWon.Bind([hints] { hints->UpdateResource(WIN_HINTS); });
     auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(WIN_REWARDS);
     if (!rewards) return;
-    mode.onWinGameExtended.Bind([&mode, &factory, rewards] {
-        const ResourceData* reward = rewards->At(mode.difficultIndex);
+    modes.onGameWon.Bind([&modes, &factory, rewards] {
+        if (!modes.currentGameMode) return;
+        const ResourceData* reward = rewards->At(modes.currentGameMode->difficultIndex);
         if (!reward) return;
         if (Resource* resource = factory.SearchResource(reward->resourceId))
             resource->UpdateResource(reward->amount);
@@ -109,9 +110,9 @@ void ProgressionAssembly::Build(GameContext& context) {
         BindHintBooster(*view, *made->hints);
     else
         engine::Logger::Error("[ProgressionAssembly] No game screen: the hint button spends no booster");
-    if (NormalGameMode* classic = context.play ? context.play->classicMode : nullptr) {
-        if (made->lives) BindLifeCost(*classic, *made->lives);
-        if (made->factory) BindWinReward(*classic, *made->factory, made->hints);
+    if (GameModeFactory* modes = context.play ? context.play->gameModeFactory : nullptr) {
+        if (made->lives) BindLifeCost(*modes, *made->lives);
+        if (made->factory) BindWinReward(*modes, *made->factory, made->hints);
     }
 }
 

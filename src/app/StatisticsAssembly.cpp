@@ -11,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "play/GameModeFactory.h"
-#include "play/NormalGameMode.h"
 #include "play/PlaySceneBuilder.h"
 #include "play/SudokuHeaderInfoDisplay.h"
 #include "progression/CountdownTimer.h"
@@ -60,17 +59,17 @@ void BindResultPopup(GameResultPopup& result, GameModeFactory& factory, const Na
 // first tap on a cell, stops under popups, and stops for good when the game
 // ends or the player leaves the game screen (Continue loads it again from
 // the stored time).
-void BuildHeader(GameScreenView& view, NormalGameMode& classic) {
+void BuildHeader(GameScreenView& view, GameModeFactory& modes) {
     engine::SceneObject& object = view.Object().AddChild("header_clock");
     auto& header = object.AddComponent<SudokuHeaderInfoDisplay>();
     header.countPlayedTime = &object.AddComponent<CountdownTimer>();
     // The clock only: the game screen shows the mode and difficulty names
     // itself, localized.
     header.playedTimeText = view.clock;
-    classic.onLoadContentModeImmediatelyExtended.Bind([&header](const std::any&) { header.LoadContent(); });
+    modes.onGameLoaded.Bind([&header](const std::any&) { header.LoadContent(); });
     view.board->Selection().onCellSelectedExtended.Bind(
         [&header](const std::any&) { header.OnCellClicked(); });
-    classic.onResetExtended.Bind([&header] { header.Reset(); });
+    modes.onGameReset.Bind([&header] { header.Reset(); });
     if (auto* screen = view.Object().GetComponent<UIScreen>())
         screen->OnHideImmediateExtended.Bind([&header] { header.Reset(); });
 }
@@ -99,11 +98,10 @@ void StatisticsAssembly::Build(GameContext& context) {
     BindStatisticsButton(*front);
 
     auto* view = context.scene.FindComponent<GameScreenView>(true);
-    NormalGameMode* classic = context.play ? context.play->classicMode : nullptr;
-    if (view && classic)
-        BuildHeader(*view, *classic);
+    if (view && factory)
+        BuildHeader(*view, *factory);
     else
-        engine::Logger::Error("[StatisticsAssembly] No game screen or classic mode: the game has no clock");
+        engine::Logger::Error("[StatisticsAssembly] No game screen or play modes: the game has no clock");
 }
 
 }  // namespace app

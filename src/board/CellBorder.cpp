@@ -18,8 +18,8 @@ void CellBorder::Show(engine::Image* line, bool visible) {
 }
 
 void CellBorder::SetUp(int row, int col, const SudokuLevelData& levelData) {
-    const int r = levelData.rows;
-    const int c = levelData.cols;
+    const int r = levelData.BoxHeight();
+    const int c = levelData.BoxWidth();
     const int side = r * c;
     const bool thickLeft = col == 0 || (c > 0 && col % c == 0);
     const bool thickTop = row == 0 || (r > 0 && row % r == 0);

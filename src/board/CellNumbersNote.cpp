@@ -48,7 +48,7 @@ void CellNumbersNote::HideNote(int number) {
 void CellNumbersNote::FillNumberToCellNote(int number, PoolsSceneBehaviour* cellOutputNotePool) {
     if (number < 1 || number - 1 >= static_cast<int>(noteEmptyObjsPlaying.size())) return;
     const bool shown = cellsOutputNote.count(number) > 0;
-    engine::Logger::Info("Fill Cell Note : ", number, "--", shown ? "True" : "False");
+    if (displayLogger) engine::Logger::Info("Fill Cell Note : ", number, "--", shown ? "True" : "False");
     if (shown) {
         HideNote(number);
         return;
@@ -57,7 +57,7 @@ void CellNumbersNote::FillNumberToCellNote(int number, PoolsSceneBehaviour* cell
     if (cellOutputNotePool)
         note = cellOutputNotePool->GetObjectPool<CellOutputNote>(
             *noteEmptyObjsPlaying[static_cast<std::size_t>(number - 1)]);
-    engine::Logger::Info("Cell Note Is Null ", note ? "False" : "True");
+    if (displayLogger) engine::Logger::Info("Cell Note Is Null ", note ? "False" : "True");
     if (!note) return;
     note->Object().Layout().Stretch();
     note->SetNumber(number);

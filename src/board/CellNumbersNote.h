@@ -26,6 +26,7 @@ public:
     std::map<int, CellOutputNote*> cellsOutputNote;
     std::vector<int> numbersNote;
     std::pair<int, int> gridPosition{-1, -1};
+    bool displayLogger = false;
 
     void LoadContent(int cols, int rows, std::pair<int, int> position);
     void Reset();

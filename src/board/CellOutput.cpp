@@ -95,7 +95,7 @@ void CellOutput::LoadContent(int cellRow, int cellCol) {
     SubscribeTheme();
     SetCellColor(CellColorType::Default_BKG);
     if (CellNumbersNote* notes = Notes(); notes && record)
-        notes->LoadContent(record->cols, record->rows, {row, col});
+        notes->LoadContent(record->BoxWidth(), record->BoxHeight(), {row, col});
     if (cellBorder && record) cellBorder->SetUp(row, col, *record);
     onLoadContentExtended.Invoke();
 }
@@ -132,21 +132,9 @@ void CellOutput::CellAnimation(CellAnimationName cellAnimationName) {
 
 void CellOutput::RemoveFillNumber() {
     EmptyNumberInView();
-    if (SudokuLevelData* record = Record(); record && record->IsInside(row, col))
-        record->RemoveNumbers(row, col);
-}
-
-void CellOutput::RegisterUndoAction(int number, bool isFillNumberNote, CellType type) {
-    if (type == CellType::Clue) return;
-    SudokuLevelData* record = Record();
-    if (!record) return;
-    std::vector<int> notesBefore = GetNumbersNote();
-    record->RegisterUndoAction(UndoCell(col, row, number, std::move(notesBefore),
-                                        isFillNumberNote ? UndoAction::NumbersNote : UndoAction::NumberCell));
 }
 
 void CellOutput::FillNumber(int number, bool undo, CellType type) {
-    const int numberBefore = numberOnCell;
     if (number <= 0) {
         if (numberText) numberText->SetText("");
         isCorrectNumber = false;
@@ -157,22 +145,15 @@ void CellOutput::FillNumber(int number, bool undo, CellType type) {
             numberText->color =
                 GetCellColor() ? cellColor->GetTextColorFromCellType(cellType) : numberText->color;
     }
-    if (undo) {
-        const bool hadNotes = HasNotes();
-        RegisterUndoAction(numberBefore, hadNotes, type);
-        if (hadNotes) RemoveAllNumbersNote();
-    }
+    // A number shown by a player's move replaces the notes; the record has already dropped them.
+    if (undo && HasNotes()) RemoveAllNumbersNote();
     numberOnCell = number;
     if (numberText) numberText->SetText(number > 0 ? std::to_string(number) : "");
 }
 
 void CellOutput::EraserCell() {
-    const bool hasNotes = HasNotes();
-    if (numberOnCell < 0 && !hasNotes) return;
-    engine::Logger::Info("[EraserCell] Number Cell ", numberOnCell);
-    RegisterUndoAction(numberOnCell, numberOnCell < 0 && hasNotes, cellType);
     RemoveAllNumbersNote();
-    RemoveFillNumber();
+    EmptyNumberInView();
 }
 
 void CellOutput::SetCellColor(CellColorType cellColorType) {
@@ -183,9 +164,8 @@ void CellOutput::RemoveAllNumbersNote() {
     if (CellNumbersNote* notes = Notes()) notes->RemoveAllNumbersNote();
 }
 
-void CellOutput::FillNumberNote(int number, bool undo, PoolsSceneBehaviour* cellOutputNotePool) {
+void CellOutput::FillNumberNote(int number, bool /*undo*/, PoolsSceneBehaviour* cellOutputNotePool) {
     if (displayLogger) engine::Logger::Info("[CellOutput][FillNumberToCellNote] : ", number);
-    if (undo) RegisterUndoAction(numberOnCell, HasNotes(), cellType);
     // The record's own toggle has already emptied its number.
     if (numberOnCell > 0) EmptyNumberInView();
     if (CellNumbersNote* notes = Notes()) notes->FillNumberToCellNote(number, cellOutputNotePool);

@@ -1,7 +1,8 @@
 #pragma once
 // One cell view: a digit coloured by what the cell holds, or up to nine note
 // digits, its part of the grid lines, taps, and the named cell animations.
-// It pushes the undo entries of its own changes into the level record.
+// It only shows: the board applies moves to the level record and tells the
+// cell what to show.
 #include <vector>
 
 #include "board/ICell.h"
@@ -92,7 +93,6 @@ private:
     CellNumbersNote* Notes();
     bool HasNotes();
     void EmptyNumberInView();
-    void RegisterUndoAction(int number, bool isFillNumberNote, CellType type);
     SudokuLevelData* Record() const;
     void SubscribeTheme();
 

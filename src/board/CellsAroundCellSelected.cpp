@@ -14,8 +14,8 @@ void CellsAroundCellSelected::Setup(std::shared_ptr<SudokuLevelData> record, con
     levelData = std::move(record);
     gridCells = grid;
     if (levelData) {
-        rows = levelData->rows;
-        cols = levelData->cols;
+        boxHeight = levelData->BoxHeight();
+        boxWidth = levelData->BoxWidth();
         gridSize = levelData->gridSize;
     }
 }
@@ -34,14 +34,26 @@ CellsAroundData& CellsAroundCellSelected::CellsAroundSelected(int row, int col, 
 }
 
 void CellsAroundCellSelected::ScanCellsAround(int row, int col, ICell* /*selected*/) {
-    for (int c = 0; c < gridSize; ++c) SetColorCellAround(row, c, CellsAreaType::Row);
-    for (int r = 0; r < gridSize; ++r) SetColorCellAround(r, col, CellsAreaType::Col);
-    if (rows <= 0 || cols <= 0) return;
-    const int boxRow = row / rows;
-    const int boxCol = col / cols;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            SetColorCellAround(boxRow * rows + r, boxCol * cols + c, CellsAreaType::Box);
+    if (!levelData) return;
+    const auto& geometry = levelData->Geometry();
+    for (int unit : geometry.UnitsOfCell(row, col)) {
+        const auto kind = AreaTypeOf(geometry.Unit(unit).kind);
+        if (!kind) continue;
+        for (const auto& cell : geometry.CellsOfUnit(unit)) SetColorCellAround(cell.row, cell.col, *kind);
+    }
+}
+
+std::optional<CellsAreaType> CellsAroundCellSelected::AreaTypeOf(SudokuBoardCreator::BoardUnitKind kind) {
+    switch (kind) {
+        case SudokuBoardCreator::BoardUnitKind::Row:
+            return CellsAreaType::Row;
+        case SudokuBoardCreator::BoardUnitKind::Column:
+            return CellsAreaType::Col;
+        case SudokuBoardCreator::BoardUnitKind::Box:
+            return CellsAreaType::Box;
+        default:
+            return std::nullopt;  // a variant's own units have their own area scan
+    }
 }
 
 void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType kind) {

@@ -3,9 +3,11 @@
 // The rule variant owns one; the base scan is the row, the column and the
 // box, and a variant with another area (cages) overrides ScanCellsAround.
 #include <memory>
+#include <optional>
 
 #include "board/CellsAroundData.h"
 #include "board/GridCells.h"
+#include "generator/BoardGeometry.h"
 #include "shared/ISaveAndLoadData.h"
 
 class ICell;
@@ -13,8 +15,8 @@ class SudokuLevelData;
 
 class CellsAroundCellSelected {
 public:
-    int rows = 0;
-    int cols = 0;
+    int boxHeight = 0;
+    int boxWidth = 0;
     int gridSize = 0;
     GridCells gridCells;
     ICell* cellSelected = nullptr;
@@ -28,6 +30,8 @@ public:
     void Setup(std::shared_ptr<SudokuLevelData> record, const GridCells& grid);
     CellsAroundData& CellsAroundSelected(int row, int col, ICell* selected);
     void ReturnDefaultCellsSelected();
+    // The area kind of a unit of the board geometry; none for a variant's added units.
+    static std::optional<CellsAreaType> AreaTypeOf(SudokuBoardCreator::BoardUnitKind kind);
 
 protected:
     virtual void ScanCellsAround(int row, int col, ICell* selected);

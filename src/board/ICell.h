@@ -1,7 +1,8 @@
 #pragma once
 // What the board, the selection, the animations and the rule variants know of
-// one cell view. The board's move handlers keep the level record and every
-// cell view holding the same number and the same notes.
+// one cell view. A cell view only shows; the board's move handlers apply each
+// move to the level record and redraw the views from the outcome, so record
+// and views hold the same number and the same notes.
 #include <vector>
 
 #include "engine/core/Delegate.h"

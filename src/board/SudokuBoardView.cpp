@@ -102,7 +102,6 @@ void SudokuBoardView::BuildPools(engine::SceneObject& root) {
     output->sudokuCellsSelected = selection;
     output->sudokuOutputFillNumberNote = noteStep;
     noteStep->cellOutputNotePool = notePool;
-    noteStep->searchCellsSameNumber = selection;
     selection->cellsAnimationPool = wavePool;
 }
 
@@ -134,7 +133,6 @@ void SudokuBoardView::UseNumberPad(SudokuInput& pad) {
     output->sudokuInput = &pad.FillNumberAction;
     output->onGetGridCells.Bind([&pad](const std::any& grid) { pad.GetGridCellsOutput(grid); });
     selection->onCellSelectedExtended.Bind([&pad](const std::any& cell) { pad.OnCellSelected(cell); });
-    output->onFillNumberCorrect.Bind([&pad](const std::any& param) { pad.OnFillNumberCorrect(param); });
 }
 
 void SudokuBoardView::LoadGame() {

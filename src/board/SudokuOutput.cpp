@@ -14,6 +14,7 @@
 #include "play/Timer.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/BoxedValues.h"
+#include "shared/ISaveAndLoadData.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/PoolsSceneBehaviour.h"
@@ -30,6 +31,9 @@ void SudokuOutput::Awake() {
     if (!enabledCellNote)
         enabledCellNote =
             SearchDataFromResourcesFolder::Get<IVariable<bool>>(ResourcesPathGame::NOTE_CELL_ENABLED);
+    if (!enabledAutoRemoveNotes)
+        enabledAutoRemoveNotes = SearchDataFromResourcesFolder::Get<ISaveAndLoadData<bool>>(
+            ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA);
     FindCompanions();
 }
 
@@ -86,8 +90,8 @@ void SudokuOutput::LoadContent() {
         return;
     }
     gridSize = record->gridSize;
-    rows = record->rows;
-    cols = record->cols;
+    boxHeight = record->BoxHeight();
+    boxWidth = record->BoxWidth();
     cellsOutputPlaying.clear();
     gridCells = GridCells(gridSize, gridSize);
     hintCell = nullptr;
@@ -97,6 +101,7 @@ void SudokuOutput::LoadContent() {
         gridRegister->CreateGrid(gridSize, gridSize);
     }
     if (sudokuGameModeFactory) sudokuGameModeFactory->SetGridCells(gridCells);
+    if (sudokuOutputFillNumberNote) sudokuOutputFillNumberNote->gridCells = gridCells;
     onGetGridCells.Invoke(gridCells);
     Timer::Schedule(this, SETTLE_SECONDS, [this] {
         for (std::size_t i = cellsOutputPlaying.size(); i < allCellsOutput.size(); ++i)
@@ -156,46 +161,73 @@ void SudokuOutput::FillNumberToCell(int number) {
         return;
     }
     if (enabledCellNote && enabledCellNote->GetValue()) {
-        if (sudokuOutputFillNumberNote) sudokuOutputFillNumberNote->FillNumberNoteEnabled(number, true, cell);
+        if (sudokuOutputFillNumberNote)
+            lastOutcome = sudokuOutputFillNumberNote->FillNumberNoteEnabled(number, true, cell);
     } else {
         FillNumberNoteDisable(number, true);
     }
 }
 
-void SudokuOutput::FillNumberNoteDisable(int number, bool undo) {
-    PlaceNumberOnCell(GetCellSelected(), number, undo);
+MoveOutcome SudokuOutput::ApplyMove(SudokuLevelData& record, const Move& move) {
+    lastOutcome = record.Apply(move, Settings());
+    return lastOutcome;
 }
 
-void SudokuOutput::PlaceNumberOnCell(ICell* cell, int number, bool undo) {
+MoveSettings SudokuOutput::Settings() const {
+    MoveSettings settings =
+        sudokuOutputFillNumberNote ? sudokuOutputFillNumberNote->Settings(false) : MoveSettings{};
+    settings.autoRemoveNotes = enabledAutoRemoveNotes && enabledAutoRemoveNotes->GetValue();
+    return settings;
+}
+
+void SudokuOutput::FillNumberNoteDisable(int number, bool /*undo*/) {
+    ICell* cell = GetCellSelected();
     SudokuLevelData* record = Record();
     if (!cell || !record) return;
-    const int row = cell->GetRow();
-    const int col = cell->GetCol();
-    const bool canFill = !cell->IsCorrectNumber() && record->PlaceNumberToCellOutput(row, col, number);
-    if (number > 0 && number == cell->NumberOnCell() && !cell->IsCorrectNumber()) {
-        // Tapping a wrong digit again takes it away.
-        OnEraserClicked();
-        return;
-    }
+    const MoveOutcome outcome = ApplyMove(*record, Move::Place(cell->GetRow(), cell->GetCol(), number));
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
             engine::Logger::Concat("[SudokuOutput][UpdateNumberToCellOutput] _canFillNumber : ",
-                                   canFill ? "True" : "False", " -- Number : ", number),
+                                   outcome.PlacedANumber() ? "True" : "False", " -- Number : ", number),
             230, 172, 0));
-    if (!canFill) {
-        cell->RemoveAllNumbersNote();
+    if (outcome.IsRefused()) return;
+    if (outcome.result == MoveResult::Erased) {
+        // Tapping a wrong digit again takes it away, as the eraser would.
+        ShowErase(outcome);
         return;
     }
+    ShowNumber(outcome);
+}
+
+void SudokuOutput::RedrawCell(int row, int col) {
+    SudokuLevelData* record = Record();
+    ICell* cell = gridCells.Get(row, col);
+    if (!cell || !record || !record->IsInside(row, col)) return;
+    cell->RemoveAllNumbersNote();
     const CellType type = record->GetCellType(row, col);
-    cell->FillNumber(number, undo, type);
-    if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(number);
-    if (type == CellType::Wrong) {
+    const std::vector<int>& notes = record->SearchCellData(row, col).notesNumber;
+    cell->FillNumber(notes.empty() ? record->GetNumberToCellOutput(row, col) : -1, false, type);
+    for (int digit : notes) cell->FillNumberNote(digit, false, cellOutputNotePool);
+}
+
+void SudokuOutput::ShowNumber(const MoveOutcome& outcome) {
+    RedrawCell(outcome.row, outcome.col);
+    for (const auto& cell : outcome.notesRemoved) RedrawCell(cell.row, cell.col);
+    ICell* cell = gridCells.Get(outcome.row, outcome.col);
+    if (sudokuCellsSelected)
+        sudokuCellsSelected->HighlightSameNumberCellSelected(cell ? cell->NumberOnCell() : -1);
+    if (outcome.result == MoveResult::PlacedWrong) {
         onFillNumberWrong.Invoke();
         return;
     }
-    const bool completed = record->CheckLevelCompleted();
-    engine::Logger::Info("Level Completed ", completed ? "True" : "False");
-    onFillNumberCorrect.Invoke(BoxedValues{cell, completed});
+    if (displayLogger) engine::Logger::Info("Level Completed ", outcome.solved ? "True" : "False");
+    onFillNumberCorrect.Invoke(BoxedValues{cell, outcome.solved});
+}
+
+void SudokuOutput::ShowErase(const MoveOutcome& outcome) {
+    if (displayLogger && outcome.undoEntryAdded) engine::Logger::Info("[EraserCell] Number Cell ", outcome.number);
+    RedrawCell(outcome.row, outcome.col);
+    onEraserClickedExtended.Invoke();
 }
 
 void SudokuOutput::OnEraserClicked() {
@@ -205,38 +237,29 @@ void SudokuOutput::OnEraserClicked() {
         onCellSelectedNull.Invoke();
         return;
     }
-    const CellType type = record->GetCellType(cell->GetRow(), cell->GetCol());
-    if (type == CellType::Clue || type == CellType::Placed) return;
-    cell->EraserCell();
-    onEraserClickedExtended.Invoke();
-}
-
-void SudokuOutput::RestoreNotes(ICell* cell, const std::vector<int>& notes) {
-    SudokuLevelData* record = Record();
-    cell->RemoveAllNumbersNote();
-    record->ClearNotes(cell->GetRow(), cell->GetCol());
-    for (int digit : notes)
-        if (sudokuOutputFillNumberNote) sudokuOutputFillNumberNote->FillNumberNoteEnabled(digit, false, cell);
-    if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(-1);
+    const MoveOutcome outcome = ApplyMove(*record, Move::Erase(cell->GetRow(), cell->GetCol()));
+    if (!outcome.IsRefused()) ShowErase(outcome);
 }
 
 void SudokuOutput::OnUndoClicked() {
     SudokuLevelData* record = Record();
     if (!record) return;
-    const auto entry = record->GetUndosButtonClicked();
-    if (!entry) return;
-    OnCellClicked(entry->row, entry->col);
-    ICell* cell = gridCells.Get(entry->row, entry->col);
-    if (cell && entry->action == UndoAction::NumbersNote) {
-        RestoreNotes(cell, entry->numbersNote);
-    } else if (cell) {
-        // A number entry was made on a cell without notes, so none come back;
-        // the record loses the notes the view is about to drop.
-        cell->RemoveAllNumbersNote();
-        record->ClearNotes(entry->row, entry->col);
-        PlaceNumberOnCell(cell, entry->number, false);
+    const MoveOutcome outcome = ApplyMove(*record, Move::Undo());
+    if (outcome.IsRefused()) return;
+    OnCellClicked(outcome.row, outcome.col);
+    switch (outcome.result) {
+        case MoveResult::NotesRestored:
+            RedrawCell(outcome.row, outcome.col);
+            if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(-1);
+            break;
+        case MoveResult::PlacedCorrect:
+        case MoveResult::PlacedWrong:
+        case MoveResult::Emptied:
+            ShowNumber(outcome);
+            break;
+        default:
+            break;
     }
-    record->RemoveLastUndoAction();
     onUndoClickedExtended.Invoke();
 }
 
@@ -247,21 +270,18 @@ void SudokuOutput::OnHintBooster() {
         onCellSelectedNull.Invoke();
         return;
     }
-    const int row = cell->GetRow();
-    const int col = cell->GetCol();
-    const CellType type = record->GetCellType(row, col);
-    if (type == CellType::Clue || type == CellType::Placed) {
+    const Move hint = Move::Hint(cell->GetRow(), cell->GetCol());
+    if (record->RefusalOf(hint) != MoveRefusal::None) {
         onUsedHintFailed.Invoke();
         return;
     }
     // One hint at a time: a second tap during the effect would spend another booster.
     if (hintCell) return;
-    const int correct = record->GetCorrectNumber(row, col);
     auto* effect =
         effectHintPool ? effectHintPool->GetObjectPool<engine::TweenAnimation>(*cellsParent) : nullptr;
     onUsedHintSuccess.Invoke();
     if (!effect) {
-        FinishHint(cell, correct);
+        FinishHint(cell);
         return;
     }
     hintCell = cell;
@@ -270,17 +290,16 @@ void SudokuOutput::OnHintBooster() {
     layout.anchorMin = cellLayout.anchorMin;
     layout.anchorMax = cellLayout.anchorMax;
     layout.anchoredPosition = cellLayout.anchoredPosition;
-    effect->Play([this, cell, correct] { FinishHint(cell, correct); });
+    effect->Play([this, cell] { FinishHint(cell); });
 }
 
-void SudokuOutput::FinishHint(ICell* cell, int correct) {
+void SudokuOutput::FinishHint(ICell* cell) {
     hintCell = nullptr;
     SudokuLevelData* record = Record();
     if (!record || gridCells.Get(cell->GetRow(), cell->GetCol()) != cell) return;
-    cell->RemoveAllNumbersNote();
-    record->RemoveAllUndoOnCell(cell->GetCol(), cell->GetRow());
     // The hinted cell, even if the player has moved the selection meanwhile.
-    PlaceNumberOnCell(cell, correct, false);
+    const MoveOutcome outcome = ApplyMove(*record, Move::Hint(cell->GetRow(), cell->GetCol()));
+    if (!outcome.IsRefused()) ShowNumber(outcome);
 }
 
 void SudokuOutput::Reset() {

@@ -1,14 +1,17 @@
 #pragma once
 // The board: a pool of cell views, the grid built for the level in play, and
 // the move handlers on the selected cell (place, note, erase, undo, hint).
-// Every handler changes the level record and the cell view together, so both
-// always hold the same numbers and notes. Clearing a placed digit from the
-// notes around it is the number pad's step, run on the correct-number hook.
+// Each handler hands its move to the level record, which applies it by the
+// rules and makes the undo entry; the handler then redraws the cells the
+// outcome names and raises the hooks. No view writes the record.
 #include <vector>
 
 #include "board/GridCells.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "puzzle/Move.h"
+#include "puzzle/MoveOutcome.h"
+#include "shared/ISaveAndLoadData.h"
 #include "shared/IVariable.h"
 #include "util/SceneEventData.h"
 #include "util/SceneEventParamData.h"
@@ -50,13 +53,14 @@ public:
     SceneEventData onUsedHintFailed;
 
     int gridSize = 0;
-    int rows = 0;
-    int cols = 0;
+    int boxHeight = 0;
+    int boxWidth = 0;
     std::vector<ICell*> allCellsOutput;
     std::vector<ICell*> cellsOutputPlaying;
     GridCells gridCells;
     SudokuLevelDataSO* currentLevelData = nullptr;
     IVariable<bool>* enabledCellNote = nullptr;
+    ISaveAndLoadData<bool>* enabledAutoRemoveNotes = nullptr;
     // The number pad's digit notification (FillNumberAction).
     engine::Event<int>* sudokuInput = nullptr;
     SudokuOutputCellsSelected* sudokuCellsSelected = nullptr;
@@ -81,18 +85,25 @@ public:
     // Takes the cell views a game needs; the start routine does it after two waits.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // What the newest move did (a refused one included).
+    const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
 private:
     engine::Routine StartBoard();
     void FindCompanions();
     void SubscribeDigits();
     ICell* TakeCellView();
-    void PlaceNumberOnCell(ICell* cell, int number, bool undo);
-    void FinishHint(ICell* cell, int correct);
-    void RestoreNotes(ICell* cell, const std::vector<int>& notes);
+    MoveSettings Settings() const;
+    MoveOutcome ApplyMove(SudokuLevelData& record, const Move& move);
+    // The cell view shows what the record holds: its notes, or its number.
+    void RedrawCell(int row, int col);
+    void ShowNumber(const MoveOutcome& outcome);
+    void ShowErase(const MoveOutcome& outcome);
+    void FinishHint(ICell* cell);
     engine::Routine HideAllCellsLater();
     SudokuLevelData* Record() const;
 
     bool digitsSubscribed = false;
     ICell* hintCell = nullptr;
+    MoveOutcome lastOutcome;
 };

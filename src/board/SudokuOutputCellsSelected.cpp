@@ -1,5 +1,6 @@
 #include "board/SudokuOutputCellsSelected.h"
 
+#include "board/CellsAroundCellSelected.h"
 #include "board/CellsFillCorrectAnimation.h"
 #include "board/ICell.h"
 #include "board/IRuleVariantDispatcher.h"
@@ -37,8 +38,8 @@ void SudokuOutputCellsSelected::SetGrid(const GridCells& grid) {
     if (currentLevelData) {
         const SudokuLevelData& record = currentLevelData->Current();
         gridSize = record.gridSize;
-        rows = record.rows;
-        cols = record.cols;
+        boxHeight = record.BoxHeight();
+        boxWidth = record.BoxWidth();
     }
 }
 
@@ -48,10 +49,11 @@ void SudokuOutputCellsSelected::CellClicked(int row, int col) {
         engine::Logger::Info(
             StringUtility::ColorText("[SudokuOutput] [Reset Cells Selected]: ", 230, 172, 0));
     if (samePosition) {
-        engine::Logger::Info(
-            StringUtility::ColorText(engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__",
-                                                            rowSelected, "-----", col, "__", colSelected),
-                                     230, 57, 0));
+        if (displayLogger)
+            engine::Logger::Info(
+                StringUtility::ColorText(engine::Logger::Concat("Cell Selected Failed 2 : ", row, "__",
+                                                                rowSelected, "-----", col, "__", colSelected),
+                                         230, 57, 0));
         return;
     }
     rowSelected = row;
@@ -135,12 +137,20 @@ void SudokuOutputCellsSelected::OnFillNumberCorrect(const std::any& param) {
     const auto* completed = std::any_cast<bool>(&(*values)[1]);
     if (!cell || !completed || *completed) return;
     if (!sudokuGameModeFactory || !currentLevelData) return;
-    // Copied: a wave may start a new scan through a variant's hook.
-    const auto areas = cellAroundData->cellsArea;
-    for (const auto& [kind, cells] : areas)
-        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(kind, cells,
-                                                                      currentLevelData->Current()))
+    const SudokuLevelData& record = currentLevelData->Current();
+    const int row = (*cell)->GetRow();
+    const int col = (*cell)->GetCol();
+    // The units of the placed cell that its number completed, by the variant's condition.
+    const auto& geometry = record.Geometry();
+    for (int unit : geometry.UnitsOfCell(row, col)) {
+        const auto kind = CellsAroundCellSelected::AreaTypeOf(geometry.Unit(unit).kind);
+        if (!kind) continue;
+        std::vector<ICell*> cells;
+        for (const auto& place : geometry.CellsOfUnit(unit))
+            cells.push_back(gridCells.Get(place.row, place.col));
+        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(*kind, cells, record))
             PlayAreaWave(cells, *cell);
+    }
 }
 
 void SudokuOutputCellsSelected::PlayAreaWave(const std::vector<ICell*>& cells, ICell* cell) {

@@ -28,8 +28,8 @@ public:
     // [row, column, cell]; [-1, -1, nullptr] after a full reset.
     SceneEventParamData onCellSelectedExtended;
     int gridSize = 0;
-    int rows = 0;
-    int cols = 0;
+    int boxHeight = 0;
+    int boxWidth = 0;
     int rowSelected = -1;
     int colSelected = -1;
     GridCells gridCells;

@@ -15,30 +15,35 @@ void SudokuOutputFillNumberNote::Awake() {
             SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
 }
 
-void SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool undo, ICell* cellSelected) {
-    if (!cellSelected || !currentLevelData) return;
+MoveSettings SudokuOutputFillNumberNote::Settings(bool autoRemoveNotes) const {
+    MoveSettings settings;
+    settings.preventMistakesInNotes =
+        enabledPreventMistakeNoteSetting && enabledPreventMistakeNoteSetting->GetValue();
+    settings.autoRemoveNotes = autoRemoveNotes;
+    return settings;
+}
+
+MoveOutcome SudokuOutputFillNumberNote::FillNumberNoteEnabled(int number, bool /*undo*/,
+                                                              ICell* cellSelected) {
+    if (!cellSelected || !currentLevelData) return {};
     SudokuLevelData& record = currentLevelData->Current();
-    const int row = cellSelected->GetRow();
-    const int col = cellSelected->GetCol();
-    if (!record.IsInside(row, col)) return;
-    // The record keeps no notes on clues; the view must not show one either.
-    const CellType type = record.GetCellType(row, col);
-    if (type == CellType::Clue || type == CellType::Hint) return;
-    if (enabledPreventMistakeNoteSetting && enabledPreventMistakeNoteSetting->GetValue() &&
-        searchCellsSameNumber) {
-        const std::vector<ICell*> sameNumber = searchCellsSameNumber->Search(number);
-        if (!sameNumber.empty()) {
-            for (ICell* cell : sameNumber) cell->CellAnimation(ICell::CellAnimationName::CellNoteIncorrect);
-            onIncorrectNumberCellNote.Invoke(number);
-            return;
-        }
+    const MoveOutcome outcome =
+        record.Apply(Move::Note(cellSelected->GetRow(), cellSelected->GetCol(), number), Settings(false));
+    if (outcome.refusal == MoveRefusal::NoteClashes) {
+        for (const auto& clash : outcome.clashes)
+            if (ICell* cell = gridCells.Get(clash.row, clash.col))
+                cell->CellAnimation(ICell::CellAnimationName::CellNoteIncorrect);
+        onIncorrectNumberCellNote.Invoke(number);
+        return outcome;
     }
-    const bool added = record.FillNumberToCellNote(row, col, number);
-    cellSelected->FillNumberNote(number, undo, cellOutputNotePool);
-    if (added)
+    if (outcome.IsRefused()) return outcome;
+    // The view toggles the same digit; a number it showed goes as the record's did.
+    cellSelected->FillNumberNote(number, false, cellOutputNotePool);
+    if (outcome.result == MoveResult::NoteSet)
         onFillNumberCellNote.Invoke(number);
     else
         onErasedNumberCellNote.Invoke(number);
+    return outcome;
 }
 
 void SudokuOutputFillNumberNote::Reset() {

@@ -5,7 +5,6 @@
 #include "play/CountMistake.h"
 #include "play/GameModeFactory.h"
 #include "play/IUpdateStatistics.h"
-#include "play/SudokuGameModeFactory.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "puzzle/SudokuLevelsContainer.h"
 #include "shared/BoolVariable.h"
@@ -13,6 +12,7 @@
 #include "shared/ResourcesPathGame.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "variants/SudokuGameModeFactory.h"
 
 void GameMode::Awake() {
     LoadComponents();

@@ -5,6 +5,7 @@
 // one road: PlayGame -> moves -> saves on pause -> FinishGame -> Reset.
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,12 @@ public:
 
     // "" keeps no resume record.
     virtual std::string LevelResumeKeyPrefix() const { return ""; }
+    // The line of the game this mode can resume ("03:25 - Easy"), or none.
+    virtual std::optional<std::string> ResumeLine() const { return std::nullopt; }
+    // Takes up the game of ResumeLine.
+    virtual void PlayResume() {}
+    // Raised whenever ResumeLine may have changed.
+    SceneEventData onResumeChanged;
     virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;

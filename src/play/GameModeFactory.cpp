@@ -21,6 +21,20 @@ void GameModeFactory::OnDestroy() {
     UnregisterSaveAction();
 }
 
+void GameModeFactory::Adopt(GameMode& mode) {
+    mode.onLoadContentModeImmediatelyExtended.Bind(
+        [this](const std::any& payload) { onGameLoaded.Invoke(payload); });
+    mode.onResetExtended.Bind([this] { onGameReset.Invoke(); });
+    mode.onWinGameExtended.Bind([this] { onGameWon.Invoke(); });
+    mode.onLoseGameExtended.Bind([this] { onGameLost.Invoke(); });
+    mode.startGameAnimation = [this](std::function<void()> finished) {
+        if (startGameAnimation)
+            startGameAnimation(std::move(finished));
+        else if (finished)
+            finished();
+    };
+}
+
 void GameModeFactory::RegisterElement(GameModeName name, GameMode* mode) {
     if (!mode) return;
     if (gameModes.contains(name)) {

@@ -2,16 +2,18 @@
 // The registry of play modes and the one being played: the single entry
 // through which the board's wrong number, win, lose, replay and leave reach
 // the current mode. While a game is played its save runs on every pause and
-// quit of the app.
+// quit of the app. Screens bind to the hooks here, which follow whichever
+// mode is being played, and never to a mode of their own choosing.
 #include <any>
 #include <map>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "play/GameMode.h"
 #include "play/GameModeName.h"
+#include "util/SceneEventData.h"
 #include "util/SceneEventParamData.h"
 
-class GameMode;
 class StringVariableSO;
 
 class GameModeFactory : public engine::Component {
@@ -21,6 +23,17 @@ public:
     SceneEventParamData onPlayGameExtended;  // argument: the GameMode*
     GameMode* currentGameMode = nullptr;
     std::map<GameModeName, GameMode*> gameModes;
+
+    // The hooks of the mode in play, whichever it is.
+    SceneEventParamData onGameLoaded;  // its onLoadContentModeImmediatelyExtended: the PlayPayload
+    SceneEventData onGameReset;
+    SceneEventData onGameWon;
+    SceneEventData onGameLost;
+    // The board's entry animation, played by every mode when a game opens.
+    GameMode::StartGameAnimation startGameAnimation;
+
+    // Makes a built mode's hooks reach the ones above and gives it the entry animation.
+    void Adopt(GameMode& mode);
 
     void RegisterElement(GameModeName name, GameMode* mode);
     GameMode* SearchElement(GameModeName name) const;

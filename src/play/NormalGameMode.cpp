@@ -1,6 +1,8 @@
 #include "play/NormalGameMode.h"
 
 #include "engine/core/Logger.h"
+#include "play/CountMistakesNumber.h"
+#include "play/PlayPayload.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
@@ -11,6 +13,29 @@
 #include "util/StringUtility.h"
 
 NormalGameMode::~NormalGameMode() = default;
+
+GameMode& NormalGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
+    auto& object = parent.AddChild("NormalGameMode");
+    auto& mode = object.AddComponent<NormalGameMode>();
+    auto& mistakes = object.AddComponent<CountMistakesNumber>();
+    mode.countMistake = &mistakes;
+    mode.sudokuLevelsContainer = parts.levels;
+    mode.gameModeFactory = parts.gameModeFactory;
+    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
+    return mode;
+}
+
+bool NormalGameMode::Request(int difficultyIndex) {
+    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_NORMAL_GAME);
+    if (!channel || channel->ListenerCount() == 0) return false;
+    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
+    return true;
+}
+
+std::optional<std::string> NormalGameMode::ResumeLine() const {
+    if (!resumeButtonVisible) return std::nullopt;
+    return resumeInfoDisplayOnMainMenu;
+}
 
 void NormalGameMode::LoadComponents() {
     GameMode::LoadComponents();
@@ -116,6 +141,7 @@ void NormalGameMode::ResumeInfoDisplay(const SudokuLevelData& record) {
         StringUtility::CreateStringWithParams(StringUtility::ConvertToMinuteSecond(record.playedTime), " - ",
                                               DifficultyName(record.difficultIndex));
     onResumeInfoChanged.Invoke(resumeInfoDisplayOnMainMenu);
+    onResumeChanged.Invoke();
 }
 
 void NormalGameMode::OnPlayResumeGame() {
@@ -125,4 +151,5 @@ void NormalGameMode::OnPlayResumeGame() {
 void NormalGameMode::SetResumeButtonVisible(bool visible) {
     resumeButtonVisible = visible;
     onResumeButtonVisible.Invoke(visible);
+    onResumeChanged.Invoke();
 }

@@ -4,21 +4,23 @@
 // Difficulty choices (and the resume request) arrive as play payloads on
 // evtPlayNewGame.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/SceneObject.h"
 #include "play/GameMode.h"
+#include "play/PlayModeParts.h"
+#include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelData.h"
 #include "util/SceneEventCustom.h"
 
-class ClassicModeDifficultDataContainerSO;
 class GameEventObjectDataTypeSO;
 class IntVariableSaveAndLoadData;
 
 class NormalGameMode : public GameMode {
 public:
     static constexpr const char* EVT_PLAY_NORMAL_GAME = "SharedAsset/events/Game_Modes/evt_play_normal_game";
-    static constexpr const char* DIFFICULT_DATA_CONTAINER =
-        "SharedAsset/variables/Game_Modes/var_classic_mode_difficult_data_container";
+    static constexpr const char* DIFFICULT_DATA_CONTAINER = ClassicModeDifficultDataContainerSO::PATH;
     static constexpr float DELAY_FIRST_FRAME = 0.04f;
 
     GameEventObjectDataTypeSO* evtPlayNewGame = nullptr;
@@ -36,7 +38,14 @@ public:
     NormalGameMode() { gameMode = GameModeName::Normal; }
     ~NormalGameMode() override;
 
+    // The classic mode and its mistake counter on one object under `parent`.
+    static GameMode& Build(engine::SceneObject& parent, const PlayModeParts& parts);
+    // Raises EVT_PLAY_NORMAL_GAME with PlayPayload{false, D, SudokuModeName::Normal}.
+    static bool Request(int difficultyIndex);
+
     std::string LevelResumeKeyPrefix() const override { return "Normal_level_data_resume"; }
+    std::optional<std::string> ResumeLine() const override;
+    void PlayResume() override { OnPlayResumeGame(); }
     std::string GameModeInfo() const override;
     void LoadComponents() override;
     bool NewGame(int diffcultIndex) override;

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "play/CountMistakesNumber.h"
+#include "play/CountMistake.h"
+#include "play/GameMode.h"
 #include "play/GameModeFactory.h"
-#include "play/NormalGameMode.h"
-#include "play/PlayPayload.h"
-#include "play/SudokuGameModeFactory.h"
+#include "play/PlayModeList.h"
 #include "play/SudokuGameResult.h"
 #include "play/SudokuInput.h"
-#include "play/SudokuNormalMode.h"
 #include "puzzle/GetTextAssetsFromResource.h"
 #include "puzzle/SudokuLevelsContainer.h"
 #include "shared/BoolVariable.h"
-#include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/IntVariableSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "variants/RuleVariantList.h"
+#include "variants/SudokuGameMode.h"
+#include "variants/SudokuGameModeFactory.h"
 
 namespace {
 
@@ -35,15 +35,17 @@ void AddLevelCatalogue(engine::SceneObject& root, PlaySystems& systems) {
     }
 }
 
-void WireClassicMode(PlaySystems& systems) {
-    NormalGameMode& mode = *systems.classicMode;
-    CountMistakesNumber* mistakes = systems.classicMistakes;
-    mode.countMistake = mistakes;
-    mode.onLoadContentModeImmediatelyExtended.Bind([mistakes](const std::any&) { mistakes->LoadContent(); });
+// The mistake counter follows each game; input opens when the entry animation ends.
+void WireMode(GameMode& mode) {
+    CountMistake* mistakes = mode.GetCountMistake();
+    if (mistakes)
+        mode.onLoadContentModeImmediatelyExtended.Bind(
+            [mistakes](const std::any&) { mistakes->LoadContent(); });
     BoolVariable* inputBlocked = mode.prevClickedAnimationPlaying;
     mode.onLoadContentModeFinishAnimationExtended.Bind([inputBlocked](const std::any&) {
         if (inputBlocked) inputBlocked->SetValue(false);
     });
+    if (mode.gameModeFactory) mode.gameModeFactory->Adopt(mode);
 }
 
 }  // namespace
@@ -59,31 +61,33 @@ PlaySystems PlaySceneBuilder::Build(engine::SceneObject& parent) {
     systems.gameModeFactory = &root.AddChild("GameModeFactory").AddComponent<GameModeFactory>();
     systems.sudokuGameModeFactory =
         &root.AddChild("SudokuGameModeFactory").AddComponent<SudokuGameModeFactory>();
-    systems.normalRules = &root.AddChild("SudokuNormalMode").AddComponent<SudokuNormalMode>();
-    systems.normalRules->sudokuGameModeFactory = systems.sudokuGameModeFactory;
+    for (const RuleVariantEntry& entry : RuleVariantList::All()) {
+        SudokuGameMode& variant = entry.build(root, *systems.sudokuGameModeFactory);
+        if (entry.name == SudokuModeName::Normal) systems.normalRules = &variant;
+    }
     systems.gameResult = &root.AddChild("SudokuGameResult").AddComponent<SudokuGameResult>();
     systems.numberPad = &root.AddChild("SudokuInput").AddComponent<SudokuInput>();
 
-    auto& classic = root.AddChild("NormalGameMode");
-    systems.classicMode = &classic.AddComponent<NormalGameMode>();
-    systems.classicMistakes = &classic.AddComponent<CountMistakesNumber>();
-    systems.classicMode->sudokuLevelsContainer = systems.levels;
-    systems.classicMode->gameModeFactory = systems.gameModeFactory;
-    systems.classicMode->sudokuGameModeFactory = systems.sudokuGameModeFactory;
+    const PlayModeParts parts{systems.levels, systems.gameModeFactory, systems.sudokuGameModeFactory};
+    for (const PlayModeEntry& entry : PlayModeList::All()) systems.modes.push_back(&entry.build(root, parts));
 
     GameModeFactory* factory = systems.gameModeFactory;
     systems.gameResult->onWinGame.Bind([factory] { factory->OnFinishGame(true); });
     systems.gameResult->onLoseGame.Bind([factory] { factory->OnFinishGame(false); });
 
     root.SetActive(true);
-    WireClassicMode(systems);
+    for (GameMode* mode : systems.modes) WireMode(*mode);
     return systems;
 }
 
-bool PlaySceneBuilder::RequestClassicGame(int difficultyIndex) {
-    auto* channel =
-        SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(NormalGameMode::EVT_PLAY_NORMAL_GAME);
-    if (!channel || channel->ListenerCount() == 0) return false;
-    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
-    return true;
+GameMode* PlaySystems::Mode(GameModeName name) const {
+    for (GameMode* mode : modes)
+        if (mode->GetGameModeName() == name) return mode;
+    return nullptr;
+}
+
+bool PlaySceneBuilder::RequestGame(GameModeName mode, int difficultyIndex) {
+    for (const PlayModeEntry& entry : PlayModeList::All())
+        if (entry.name == mode) return entry.request && entry.request(difficultyIndex);
+    return false;
 }

@@ -1,33 +1,35 @@
 #pragma once
 // Puts the play systems into a scene: the level catalogue, the registries of
 // play modes and rule variants, the normal rules, the number pad's logic, the
-// result check, and the classic mode with its mistake counter, wired to each
-// other. The board, the header and the popups bind to the hooks of what it
-// returns. Call PlaySharedAssets::Register first.
-//
-// `play Normal D` raises NormalGameMode::EVT_PLAY_NORMAL_GAME with
-// PlayPayload{false, D, SudokuModeName::Normal}.ToAny() (RequestClassicGame).
-#include "engine/core/SceneObject.h"
+// result check, and every mode of PlayModeList, wired to each other. The
+// board, the header and the popups bind to the hooks of what it returns.
+// Call PlaySharedAssets::Register first.
+#include <vector>
 
-class CountMistakesNumber;
+#include "engine/core/SceneObject.h"
+#include "play/GameModeName.h"
+
+class GameMode;
 class GameModeFactory;
-class NormalGameMode;
 class SudokuGameModeFactory;
 class SudokuGameResult;
 class SudokuInput;
 class SudokuLevelsContainer;
-class SudokuNormalMode;
+class SudokuGameMode;
 
 struct PlaySystems {
     engine::SceneObject* root = nullptr;
     SudokuLevelsContainer* levels = nullptr;
     GameModeFactory* gameModeFactory = nullptr;
     SudokuGameModeFactory* sudokuGameModeFactory = nullptr;
-    SudokuNormalMode* normalRules = nullptr;
+    SudokuGameMode* normalRules = nullptr;  // the variant of normal Sudoku
     SudokuGameResult* gameResult = nullptr;
     SudokuInput* numberPad = nullptr;
-    NormalGameMode* classicMode = nullptr;
-    CountMistakesNumber* classicMistakes = nullptr;
+    // Every play mode, in the order of PlayModeList.
+    std::vector<GameMode*> modes;
+
+    // The built mode of that name, or null.
+    GameMode* Mode(GameModeName name) const;
 };
 
 class PlaySceneBuilder {
@@ -36,6 +38,7 @@ public:
 
     // Builds under `parent`; the objects wake when the parent is active.
     static PlaySystems Build(engine::SceneObject& parent);
-    // Raises the classic mode's play channel: false when nothing listens yet.
-    static bool RequestClassicGame(int difficultyIndex);
+    // Raises the play request of a mode, as its own button does: false when
+    // the mode is unknown or nothing listens yet.
+    static bool RequestGame(GameModeName mode, int difficultyIndex);
 };

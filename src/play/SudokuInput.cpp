@@ -2,9 +2,9 @@
 
 #include "engine/core/Logger.h"
 #include "play/Timer.h"
+#include "puzzle/MoveRules.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/BoolVariable.h"
-#include "shared/BoolVariableSaveAndLoadData.h"
 #include "shared/BoxedValues.h"
 #include "shared/GameEventBoolDataTypeSO.h"
 #include "shared/GameEventIntDataTypeSO.h"
@@ -26,10 +26,6 @@ void SudokuInput::Awake() {
     enabledCellNote = SearchDataFromResourcesFolder::Get<BoolVariable>(ResourcesPathGame::NOTE_CELL_ENABLED);
     prevClickedAnimationPlaying =
         SearchDataFromResourcesFolder::Get<BoolVariable>(ResourcesPathGame::PREV_CLICKED_ANIMATION_PLAYING);
-    enabledAutoRemoveNotes = SearchDataFromResourcesFolder::Get<BoolVariableSaveAndLoadData>(
-        ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA);
-    isPreventMistakeNoteSetting = SearchDataFromResourcesFolder::Get<BoolVariableSaveAndLoadData>(
-        ResourcesPathGame::ENABLED_PREVENT_MISTAKES_NOTE_SAVE_AND_LOAD_DATA);
     currentLevelData =
         SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
 }
@@ -40,18 +36,11 @@ void SudokuInput::OnDestroy() {
 
 void SudokuInput::GetGridCellsOutput(const std::any& cells) {
     numberInputCollection.clear();
-    cellsOutputSameNumber.clear();
     const auto* grid = std::any_cast<GridCells>(&cells);
     if (!grid || !currentLevelData) return;
     gridCells = *grid;
     const auto& record = currentLevelData->Current();
     gridSize = record.gridSize;
-    for (int r = 0; r < gridSize; ++r) {
-        for (int c = 0; c < gridSize; ++c) {
-            if (ICell* cell = gridCells.Get(r, c))
-                cellsOutputSameNumber[record.GetCorrectNumber(r, c)].push_back(cell);
-        }
-    }
     Timer::Schedule(this, DELAY_VISIBLE_BUTTONS, [this] { OnVisibleNumbersButton(); });
 }
 
@@ -102,16 +91,30 @@ void SudokuInput::OnVisibleNumbersButton() {
 }
 
 void SudokuInput::VisibleNumbersButtonRemain(int digit) {
-    auto cells = cellsOutputSameNumber.find(digit);
     auto button = numberInputCollection.find(digit);
-    if (cells == cellsOutputSameNumber.end() || button == numberInputCollection.end()) return;
-    int shown = 0;
-    for (ICell* cell : cells->second)
-        if (cell->IsCorrectNumber()) ++shown;
-    const bool visible = shown < static_cast<int>(cells->second.size());
+    if (button == numberInputCollection.end() || !currentLevelData) return;
+    const auto [shown, total] = CorrectlyShown(currentLevelData->Current(), digit);
+    const bool visible = shown < total;
     button->second->SetVisible(visible);
     button->second->SetCorrectNumberRemain(gridSize - shown);
     onVisibleNumberButton.Raise(digit, visible);
+}
+
+std::pair<int, int> SudokuInput::CorrectlyShown(const SudokuLevelData& record, int digit) {
+    int shown = 0;
+    int total = 0;
+    if (!record.HasGame()) return {shown, total};
+    const auto& geometry = record.Geometry();
+    // Every cell is in exactly one row, so the rows cover the board once.
+    for (int row = 0; row < geometry.Size(); ++row) {
+        for (const auto& cell : geometry.CellsOfUnit(geometry.RowUnit(row))) {
+            if (record.GetCorrectNumber(cell.row, cell.col) != digit) continue;
+            ++total;
+            const CellType type = record.GetCellType(cell.row, cell.col);
+            if (type != CellType::Empty && type != CellType::Wrong) ++shown;
+        }
+    }
+    return {shown, total};
 }
 
 void SudokuInput::UpdateNumButtonTheme(int /*currentThemeIndex*/) {
@@ -140,45 +143,23 @@ void SudokuInput::OnPointerUp(INumberInput* button) {
 void SudokuInput::FillNumber(int number) {
     if (!currentLevelData) return;
     const auto& record = currentLevelData->Current();
-    if (!record.HasGame() || !record.IsInside(rowSelected, colSelected)) return;
-    if (number < 1 || number > record.gridSize) {
-        engine::Logger::Error("Number Out Of Range  number", number, "_bounds:", record.gridSize);
-        return;
+    switch (MoveRules::DigitPressRefusal(record, rowSelected, colSelected, number)) {
+        case MoveRefusal::None:
+            FillNumberAction.Raise(number);
+            return;
+        case MoveRefusal::DigitOutOfRange:
+            engine::Logger::Error("Number Out Of Range  number", number, "_bounds:", record.gridSize);
+            return;
+        case MoveRefusal::ClueCell:
+        case MoveRefusal::HintCell:
+            if (displayLogger)
+                engine::Logger::Info(
+                StringUtility::ColorText(StringUtility::CreateStringWithParams(
+                                             "Can't Place Number Because Cell Status : ",
+                                             CellTypeName(record.GetCellType(rowSelected, colSelected))),
+                                         LogColors::RED));
+            return;
+        default:
+            return;  // no game or no selected cell: refused without a word
     }
-    const CellType type = record.GetCellType(rowSelected, colSelected);
-    if (type == CellType::Clue || type == CellType::Hint) {
-        engine::Logger::Info(
-            StringUtility::ColorText(StringUtility::CreateStringWithParams(
-                                         "Can't Place Number Because Cell Status : ", CellTypeName(type)),
-                                     LogColors::RED));
-        return;
-    }
-    FillNumberAction.Raise(number);
-}
-
-void SudokuInput::RemoveNotesAroundPlacedNumber(int row, int col) {
-    if (!enabledAutoRemoveNotes || !enabledAutoRemoveNotes->GetValue() || !currentLevelData) return;
-    auto& record = currentLevelData->Current();
-    if (!record.IsInside(row, col)) return;
-    const CellType type = record.GetCellType(row, col);
-    if (type != CellType::Placed && type != CellType::Hint) return;
-    const int digit = record.GetNumberToCellOutput(row, col);
-    const int boxRow = row / record.rows;
-    const int boxCol = col / record.cols;
-    for (int r = 0; r < record.gridSize; ++r) {
-        for (int c = 0; c < record.gridSize; ++c) {
-            const bool related =
-                r == row || c == col || (r / record.rows == boxRow && c / record.cols == boxCol);
-            if (!related || !record.RemoveNote(r, c, digit)) continue;
-            // The view follows the record: the same toggle, without an undo entry.
-            if (ICell* view = gridCells.Get(r, c)) view->FillNumberNote(digit, false, nullptr);
-        }
-    }
-}
-
-void SudokuInput::OnFillNumberCorrect(const std::any& param) {
-    const auto* values = std::any_cast<BoxedValues>(&param);
-    if (!values || values->empty()) return;
-    const auto* cell = std::any_cast<ICell*>(&(*values)[0]);
-    if (cell && *cell) RemoveNotesAroundPlacedNumber((*cell)->GetRow(), (*cell)->GetCol());
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The number pad's logic: which digit presses reach the board, how many of
-// each digit are still missing, and the auto-remove-notes step. The buttons
-// themselves are views (INumberInput) taken from a pool.
+// The number pad's logic: which digit presses reach the board and how many of
+// each digit are still missing. The buttons themselves are views
+// (INumberInput) taken from a pool.
 #include <any>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "board/GridCells.h"
@@ -15,9 +16,9 @@
 
 class PoolsSceneBehaviour;
 class BoolVariable;
-class BoolVariableSaveAndLoadData;
 class GameEventBoolDataTypeSO;
 class GameEventIntDataTypeSO;
+class SudokuLevelData;
 class SudokuLevelDataSO;
 
 class SudokuInput : public engine::Component {
@@ -33,14 +34,11 @@ public:
     SceneEventParamData onPointerDownExtended;  // argument: INumberInput*
     SceneEventParamData onPointerUpExtended;    // argument: INumberInput*
     std::map<int, INumberInput*> numberInputCollection;
-    std::map<int, std::vector<ICell*>> cellsOutputSameNumber;
     int rowSelected = -1;
     int colSelected = -1;
     int gridSize = 0;
     BoolVariable* enabledCellNote = nullptr;
     BoolVariable* prevClickedAnimationPlaying = nullptr;
-    BoolVariableSaveAndLoadData* isPreventMistakeNoteSetting = nullptr;
-    BoolVariableSaveAndLoadData* enabledAutoRemoveNotes = nullptr;
     GameEventIntDataTypeSO* evtThemeIndexChange = nullptr;
     GameEventBoolDataTypeSO* evtNoteCellEnabled = nullptr;
     SudokuLevelDataSO* currentLevelData = nullptr;
@@ -66,11 +64,8 @@ public:
     void OnPointerUp(INumberInput* button);
     // A digit press: refused without a selection, out of range or on a clue or hint cell.
     void FillNumber(int number);
-    // With the setting on and a right (not wrong) number on the cell: removes
-    // the digit from the notes of the empty cells of its row, column and box,
-    // in the record and in their views. Bound to the board's correct-number hook.
-    void RemoveNotesAroundPlacedNumber(int row, int col);
-    void OnFillNumberCorrect(const std::any& param);
+    // How many cells whose solution is `digit` show it, and how many there are.
+    static std::pair<int, int> CorrectlyShown(const SudokuLevelData& record, int digit);
 
 private:
     bool InputBlocked() const;

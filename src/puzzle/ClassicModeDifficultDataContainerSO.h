@@ -20,6 +20,9 @@
 class ClassicModeDifficultDataContainerSO : public ExtendedSharedAsset,
                                             public ISearch<int, ClassicModeDiffcultData*> {
 public:
+    static constexpr const char* PATH =
+        "SharedAsset/variables/Game_Modes/var_classic_mode_difficult_data_container";
+
     static constexpr const char* TYPE_NAME = "ClassicModeDifficultDataContainerSO";
 
     std::vector<ClassicModeDiffcultData> classicModeDiffcultDatas;

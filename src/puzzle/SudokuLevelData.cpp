@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Logger.h"
+#include "puzzle/MoveRules.h"
 #include "util/RandomUtility.h"
 
 namespace {
@@ -150,6 +151,23 @@ bool SudokuLevelData::HasGame() const {
 bool SudokuLevelData::IsInside(int row, int col) const {
     return row >= 0 && col >= 0 && row < gridSize && col < gridSize &&
            row < static_cast<int>(cellsData.size());
+}
+
+const SudokuBoardCreator::BoardGeometry& SudokuLevelData::Geometry() const {
+    const bool usable = rows > 0 && cols > 0 && rows * cols == gridSize;
+    const int height = usable ? rows : 0;
+    const int width = usable ? cols : 0;
+    if (geometry.BoxHeight() != height || geometry.BoxWidth() != width)
+        geometry = SudokuBoardCreator::BoardGeometry(height, width);
+    return geometry;
+}
+
+MoveOutcome SudokuLevelData::Apply(const Move& move, const MoveSettings& settings) {
+    return MoveRules(*this, settings).Apply(move);
+}
+
+MoveRefusal SudokuLevelData::RefusalOf(const Move& move, const MoveSettings& settings) const {
+    return MoveRules::RefusalOf(*this, move, settings);
 }
 
 void SudokuLevelData::ReplayGame() {

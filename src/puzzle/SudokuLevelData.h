@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
+#include "generator/BoardGeometry.h"
 #include "puzzle/CellDataGroup.h"
 #include "puzzle/CellType.h"
 #include "puzzle/IntGroup.h"
+#include "puzzle/Move.h"
+#include "puzzle/MoveOutcome.h"
 #include "puzzle/UndoCell.h"
 
 class SudokuLevelData {
@@ -32,8 +35,8 @@ public:
     int totalMistakes = 0;
     float playedTime = 0.0f;
     int gridSize = 0;
-    int rows = 0;
-    int cols = 0;
+    int rows = 0;  // box height (the stored name stays)
+    int cols = 0;  // box width
     std::string levelAsset;
     int numClueRandom = 0;
     std::vector<CellDataGroup> cellsData;
@@ -44,6 +47,15 @@ public:
     // A board to play: a positive size whose tables all have that size.
     bool HasGame() const;
     bool IsInside(int row, int col) const;
+    int BoxHeight() const { return rows; }
+    int BoxWidth() const { return cols; }
+    // The units of this board (rows, columns, boxes), kept until the box shape changes.
+    const SudokuBoardCreator::BoardGeometry& Geometry() const;
+
+    // Applies one move by the rules of MoveRules and says what it did; the
+    // undo entry it needs is made here, never by a view.
+    MoveOutcome Apply(const Move& move, const MoveSettings& settings = {});
+    MoveRefusal RefusalOf(const Move& move, const MoveSettings& settings = {}) const;
 
     void ReplayGame();
     void ReturnDefaultSettings();
@@ -83,6 +95,8 @@ private:
     bool HasConsistentTables() const;
     int RepairStoredValues();
     void ClearPlayerEntries();
+
+    mutable SudokuBoardCreator::BoardGeometry geometry;
 };
 
 SUDOKU_JSON_RECORD(SudokuLevelData, difficultIndex, currentMistakes, totalMistakes, playedTime, gridSize,

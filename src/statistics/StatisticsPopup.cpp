@@ -35,7 +35,7 @@ void StatisticsPopup::ShowExtended(const std::any& param) {
 }
 
 void StatisticsPopup::MainGameModeItemSelected(int index) {
-    engine::Logger::Info("MainGameModeItemSelected");
+    if (displayLogger) engine::Logger::Info("MainGameModeItemSelected");
     if (!searchStatisticsGameModeTag) return;
     const StatisticsGameModeTag tag = searchStatisticsGameModeTag->Search(index);
     keysSeachStatisticsData = tag.statisticsNamesSearch;
@@ -69,7 +69,7 @@ void StatisticsPopup::LoadSubTabs(const StatisticsGameModeTag& tag) {
 }
 
 void StatisticsPopup::SubGameModeItemSelected(int index) {
-    engine::Logger::Info("SubGameModeItemSelected");
+    if (displayLogger) engine::Logger::Info("SubGameModeItemSelected");
     if (index < 0 || index >= static_cast<int>(keysSeachStatisticsData.size())) {
         engine::Logger::Error("Statistics Search Out Of Range ", index);
         return;

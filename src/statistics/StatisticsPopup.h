@@ -24,6 +24,8 @@ class StatisticsPopup : public UIPopup {
 public:
     static constexpr std::size_t DISPLAY_COUNT = 8;
 
+    bool displayLogger = false;
+
     IGameEvent<int>* evtStatisticsMainGameModeClicked = nullptr;
     IGameEvent<int>* evtStatisticsSubGameModeClicked = nullptr;
     // The second-row tabs, made once for the longest row; unused ones hide.

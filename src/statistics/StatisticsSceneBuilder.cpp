@@ -25,6 +25,7 @@
 #include "ui/GetColorFromChangeValueSetting.h"
 #include "ui/LocalizedStrings.h"
 #include "ui/NavigationRefs.h"
+#include "ui/PopupFrameBuilder.h"
 #include "ui/ThemeColors.h"
 #include "ui/UIGraphicChangeColorFromTheme.h"
 #include "ui/UIPopupContainer.h"
@@ -60,9 +61,7 @@ Popup& MakePopup(const NavigationRefs& nav, const std::string& name, float cardH
     auto& popup = object.AddComponent<Popup>();
     popup.popupName = name;
     popup.popupContainer = nav.popups;
-    engine::SceneObject& backdrop = object.AddChild("backdrop");
-    backdrop.Layout().Stretch();
-    UiKit::Panel(backdrop, ThemeColors::BACKDROP);
+    engine::SceneObject& backdrop = PopupFrameBuilder::Backdrop(object);
     if (backdropCloses) backdrop.AddComponent<ButtonCloseCurrentPopup>().popupContainer = nav.popups;
     card = &object.AddChild("card");
     // Centred by its anchors: the popup's move positions are offsets from the

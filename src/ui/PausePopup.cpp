@@ -14,6 +14,9 @@ PausePopup& PausePopup::Build(const NavigationRefs& nav) {
         DecisionPopupBuilder::Build(nav, ConstValue::POPUP_PAUSE,
                                     {"game_paused", "pause_caption", "pause_resume", "result_home",
                                      "Icons/pause.svg", ThemeColors::ACCENT_SOFT, ThemeColors::ACCENT});
+    // Unlike the other questions, a pause has an answer that closing gives:
+    // the back key takes the player back to the board, as Resume does.
+    made.popup->preventClosePopupByESCClicked = false;
     auto& popup = made.popup->Object().AddComponent<PausePopup>();
     popup.nav = nav;
     popup.popup = made.popup;

@@ -1,8 +1,8 @@
 #pragma once
 // The popup of the info row's pause button: the game's time and difficulty,
-// a way back to the board and a way to the main menu. The clock stands still
-// under it like under every popup; leaving through it keeps the game to
-// resume, as the back button does.
+// a way back to the board (also the back key) and a way to the main menu.
+// The clock stands still under it like under every popup; leaving through it
+// keeps the game to resume, as the back button does.
 #include <string>
 
 #include "engine/core/Component.h"

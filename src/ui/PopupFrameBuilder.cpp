@@ -1,6 +1,7 @@
 #include "ui/PopupFrameBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/FullWindowArea.h"
 #include "engine/ui/Image.h"
 #include "ui/ButtonCloseCurrentPopup.h"
 #include "ui/ThemeColors.h"
@@ -23,9 +24,7 @@ PopupFrameBuilder::Frame PopupFrameBuilder::Build(const NavigationRefs& nav, con
     popup.popupName = name;
     popup.animType = UIPopup::AnimType::Fade;
 
-    engine::SceneObject& backdrop = object.AddChild("backdrop");
-    backdrop.Layout().Stretch();
-    UiKit::Panel(backdrop, ThemeColors::BACKDROP);
+    engine::SceneObject& backdrop = Backdrop(object);
     backdrop.AddComponent<ButtonCloseCurrentPopup>().popupContainer = nav.popups;
 
     engine::SceneObject& card = object.AddChild("card");
@@ -49,4 +48,11 @@ PopupFrameBuilder::Frame PopupFrameBuilder::Build(const NavigationRefs& nav, con
 
     nav.popups->AddPopup(name, popup);
     return {&popup, &card, 48.0f + 72.0f + 36.0f, closeTop - 36.0f};
+}
+
+engine::SceneObject& PopupFrameBuilder::Backdrop(engine::SceneObject& popupObject) {
+    engine::SceneObject& backdrop = popupObject.AddChild("backdrop");
+    backdrop.AddComponent<engine::FullWindowArea>();
+    UiKit::Panel(backdrop, ThemeColors::BACKDROP);
+    return backdrop;
 }

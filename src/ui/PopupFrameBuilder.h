@@ -28,4 +28,7 @@ public:
     using AddPopup = std::function<UIPopup&(engine::SceneObject& object)>;
     static Frame Build(const NavigationRefs& nav, const std::string& name, std::string_view titleKey,
                        float cardHeight, const AddPopup& addPopup);
+    // The dimming behind a card, "backdrop" under the popup's object: over
+    // the whole window, letterbox bars included, whatever its shape.
+    static engine::SceneObject& Backdrop(engine::SceneObject& popupObject);
 };

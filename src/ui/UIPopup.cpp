@@ -56,6 +56,7 @@ void UIPopup::HidePopupFinishAnimation() {
 
 void UIPopup::Show(const std::any& param) {
     if (animContainer) animContainer->SetActive(true);
+    CatchTapsWhileOpening();
     switch (animType) {
         case AnimType::Move:
             MoveAnim(centerMove, 1.0f, animDuration, delayed, [this] { ShowPopupFinishAnimation(); });
@@ -65,12 +66,14 @@ void UIPopup::Show(const std::any& param) {
             break;
         case AnimType::Zoom:
         case AnimType::None:
+            SetShownAtOnce(true);
             break;
     }
     ShowExtended(param);
 }
 
 void UIPopup::HideAnimation() {
+    StopActingWhileClosing();
     switch (animType) {
         case AnimType::Move:
             MoveAnim(endMove, 0.0f, animDuration, delayed, [this] { HidePopupFinishAnimation(); });
@@ -80,9 +83,35 @@ void UIPopup::HideAnimation() {
             break;
         case AnimType::Zoom:
         case AnimType::None:
+            SetShownAtOnce(false);
             break;
     }
     HideExtended();
+}
+
+// A popup often opens in the middle of quick play (the mistake that reaches
+// the limit): from its first frame on it takes the taps meant for the board
+// and the pad below, while its own buttons wait until it has faded in.
+void UIPopup::CatchTapsWhileOpening() {
+    engine::CanvasGroup& opening = Group();
+    opening.blocksRaycasts = true;
+    opening.interactable = false;
+}
+
+// A second tap on the button that closed the popup must not answer it again
+// ("Keep playing" twice would take back two mistakes): its buttons stop at
+// once, and it goes on swallowing taps until it has faded out.
+void UIPopup::StopActingWhileClosing() {
+    Group().interactable = false;
+}
+
+// Without an animation the popup is simply there or gone.
+void UIPopup::SetShownAtOnce(bool shown) {
+    KillAnimation();
+    engine::CanvasGroup& at = Group();
+    at.alpha = shown ? 1.0f : 0.0f;
+    at.interactable = shown;
+    at.blocksRaycasts = shown;
 }
 
 void UIPopup::KillAnimation() {

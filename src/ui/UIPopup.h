@@ -73,6 +73,9 @@ protected:
     void FadeAnim(float valueAlpha, float duration, float delay, Callback callBack);
 
 private:
+    void CatchTapsWhileOpening();
+    void StopActingWhileClosing();
+    void SetShownAtOnce(bool shown);
     void TweenOpacity(float valueAlpha, float duration, float delay);
     void ScheduleFinish(Callback callBack);
     engine::Routine FinishAfter(float seconds, Callback callBack);

@@ -48,7 +48,7 @@ void UIScrollSnap::SetUp(int pages) {
     lerping = false;
     resetPagePosition = !PlacePages();
     currentPage = std::clamp(startingPage, 0, std::max(0, totalPage - 1));
-    engine::Logger::Info("[SetPageSelection] ", currentPage);
+    if (displayLogger) engine::Logger::Info("[SetPageSelection] ", currentPage);
     if (!resetPagePosition) SetPage(currentPage);
 }
 
@@ -164,7 +164,7 @@ void UIScrollSnap::Update(float deltaTime) {
         next = lerpTargetX;
         SetScrollX(next);
         lerping = false;
-        engine::Logger::Info(StringUtility::ColorText("Stop Lerp Update", 0, 255, 255));
+        if (displayLogger) engine::Logger::Info(StringUtility::ColorText("Stop Lerp Update", 0, 255, 255));
         if (scrollRectComponent) {
             scrollRectComponent->SetEnabled(true);
             scrollRectComponent->StopMovement();

@@ -32,6 +32,7 @@ public:
     float pageSpacing = 0.0f;
     int totalPage = 3;
     int startingPage = 0;
+    bool displayLogger = false;
     engine::SceneHook<const std::vector<ScrollSnapSendData>&> OnScrollChangeValue;
     engine::SceneHook<int> OnCurrentPage;
     std::vector<engine::SceneObject*> poolsContainer;

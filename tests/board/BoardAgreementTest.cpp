@@ -1,5 +1,7 @@
-// Thousands of random moves on one board; after each, the record and every
-// cell view must hold the same numbers and notes.
+// Thousands of random moves on one board; after each, the outcome must say
+// what the record now holds, and the record and every cell view must hold
+// the same numbers and notes.
+#include <algorithm>
 #include <random>
 
 #include "BoardTestSupport.h"
@@ -10,7 +12,9 @@ namespace {
 
 class BoardAgreementTest : public BoardFixture {
 protected:
-    void RandomMove(std::mt19937& random) {
+    // True when the step was a move that reached the record.
+    bool RandomMove(std::mt19937& random) {
+        const bool selected = Output().GetCellSelected() != nullptr;
         std::uniform_int_distribution<int> move(0, 99);
         std::uniform_int_distribution<int> index(0, 8);
         std::uniform_int_distribution<int> digit(1, 9);
@@ -22,14 +26,18 @@ protected:
             ICell* cell = Output().GetCellSelected();
             const bool solve = cell && move(random) < 50;
             Output().FillNumberToCell(solve ? Correct(cell->GetRow(), cell->GetCol()) : digit(random));
+            return selected;
         } else if (kind < 70) {
             SetNotesMode(move(random) < 50);
         } else if (kind < 78) {
             Output().OnEraserClicked();
+            return selected;
         } else if (kind < 88) {
             Output().OnUndoClicked();
+            return true;
         } else if (kind < 92) {
             Output().OnHintBooster();
+            return selected && !Output().IsHintPlaying();
         } else if (kind < 97) {
             const char* settings[] = {ResourcesPathGame::ENABLED_PREVENT_MISTAKES_NOTE_SAVE_AND_LOAD_DATA,
                                       ResourcesPathGame::ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA,
@@ -42,6 +50,45 @@ protected:
             StartGame(move(random) < 50 ? DiagonalCluesLine()
                                         : LevelLine([](int r, int c) { return (r + 2 * c) % 3 == 0; }));
         }
+        return false;
+    }
+
+    std::string OutcomeDisagreement(const MoveOutcome& outcome, const std::string& before) {
+        if (outcome.IsRefused())
+            return Record().ToJson() == before ? "" : "a refused move changed the record";
+        if (!Record().IsInside(outcome.row, outcome.col)) return "outcome off the board";
+        const CellType type = Record().GetCellType(outcome.row, outcome.col);
+        const auto& notes = Record().SearchCellData(outcome.row, outcome.col).notesNumber;
+        const bool hasNote = std::find(notes.begin(), notes.end(), outcome.number) != notes.end();
+        switch (outcome.result) {
+            case MoveResult::PlacedWrong:
+                if (type != CellType::Wrong) return "placed wrong, but the cell is not wrong";
+                break;
+            case MoveResult::PlacedCorrect:
+                if (type != CellType::Placed) return "placed correct, but the cell is not placed";
+                if (outcome.solved != Record().CheckLevelCompleted()) return "solved flag";
+                break;
+            case MoveResult::Emptied:
+            case MoveResult::Erased:
+                if (type != CellType::Empty || !notes.empty()) return "emptied or erased, but not empty";
+                break;
+            case MoveResult::NoteSet:
+                if (!hasNote) return "note set, but missing";
+                break;
+            case MoveResult::NoteCleared:
+                if (hasNote) return "note cleared, but present";
+                break;
+            default:
+                break;
+        }
+        const auto& geometry = Record().Geometry();
+        for (int unit : outcome.completedUnits)
+            for (const auto& cell : geometry.CellsOfUnit(unit)) {
+                const CellType inUnit = Record().GetCellType(cell.row, cell.col);
+                if (inUnit == CellType::Empty || inUnit == CellType::Wrong)
+                    return "a completed unit has a gap";
+            }
+        return {};
     }
 
     void CheckUndoStackOnBoard(int step) {
@@ -56,7 +103,10 @@ TEST_F(BoardAgreementTest, RandomMovesKeepRecordAndViewsTogether) {
     Output().effectHintPool = nullptr;
     std::mt19937 random(20240611);
     for (int step = 0; step < 6000; ++step) {
-        RandomMove(random);
+        const std::string before = Record().ToJson();
+        if (RandomMove(random)) {
+            ASSERT_EQ(OutcomeDisagreement(Output().LastOutcome(), before), "") << "step " << step;
+        }
         Frames(1);
         ASSERT_EQ(BoardDisagreement(), "") << "after step " << step;
         CheckUndoStackOnBoard(step);

@@ -120,6 +120,9 @@ TEST_F(BoardSelectionTest, TappingTheSelectedCellAgainChangesNothing) {
     Highlights(true, true);
     Select(2, 3);
     Select(2, 3);
+    EXPECT_FALSE(Logged("Cell Selected Failed 2")) << "a detail, only when the selection asks for them";
+    Selection().displayLogger = true;
+    Select(2, 3);
     EXPECT_TRUE(Logged("Cell Selected Failed 2 : 2__2-----3__3"));
     EXPECT_EQ(Color(2, 3), Bkg::MainSelected_BKG);
 }

@@ -207,6 +207,47 @@ TEST_F(NavigationTest, AQuickCloseAfterOpenEndsClosed) {
     EXPECT_FALSE(popup.Group().blocksRaycasts);
 }
 
+// Taps during the fade-in go nowhere (not to the screen below, not to the
+// popup's own button); once shown the button acts, and from the moment the
+// popup starts to close neither it nor the screen below takes a tap until
+// the fade-out has ended.
+TEST_F(NavigationTest, APopupTakesTapsFromItsFirstFrameButActsOnlyWhileFullyShown) {
+    engine::SceneObject& below = scene->Root().AddChild("board");
+    below.Layout().PlaceTopLeft(0, 0, 1080, 1920);
+    below.AddComponent<engine::Image>();
+    int boardTaps = 0, answers = 0;
+    below.AddComponent<engine::Button>().onClick.Bind([&boardTaps] { ++boardTaps; });
+    UIPopup& popup = Popup("secondchance");
+    popup.Object().AddComponent<engine::Image>();  // the dimming
+    popup.animContainer->Layout().Stretch();
+    popup.beginMove = popup.centerMove = popup.endMove = {0.0f, 0.0f};
+    engine::SceneObject& answer = popup.animContainer->AddChild("answer");
+    answer.Layout().PlaceTopLeft(300, 900, 480, 120);
+    answer.AddComponent<engine::Image>();
+    answer.AddComponent<engine::Button>().onClick.Bind([this, &answers] {
+        ++answers;
+        popups->HideLastPopup();
+    });
+    Frames(3);
+    auto tap = [this] {
+        canvas->Tap({540.0f, 960.0f});  // the answer's centre, over the board
+        Frames(1);
+    };
+
+    popups->OnShowPopup("secondchance");
+    Frames(1);
+    tap();
+    EXPECT_EQ(boardTaps + answers, 0) << "while it fades in";
+    Seconds(0.5f);
+    tap();
+    tap();
+    EXPECT_EQ(answers, 1) << "answered once";
+    EXPECT_EQ(boardTaps, 0) << "the second tap fell on the closing popup";
+    Seconds(0.5f);
+    tap();
+    EXPECT_EQ(boardTaps, 1) << "closed: the board takes taps again";
+}
+
 TEST_F(NavigationTest, DuplicateNamesKeepTheFirstPopup) {
     UIPopup& first = Popup("win");
     engine::SceneObject& other = scene->Root().AddChild("other");

@@ -137,6 +137,7 @@ class NumberPadPress : public NumberPadTest, public testing::WithParamInterface<
 TEST_P(NumberPadPress, ReachesTheBoardOnlyWhenAllowed) {
     const Press& press = GetParam();
     pad->SelectCell(press.row, press.col);
+    pad->displayLogger = true;  // the refusal of a clue is a detail line
     LogCapture log;
     pad->FillNumber(press.digit);
     EXPECT_EQ(emitted.size(), press.reaches ? 1u : 0u) << press.name;
@@ -189,47 +190,6 @@ TEST_F(NumberPadTest, AFinishedDigitIsHiddenAndCountsRemain) {
     int cluesOfOther = 0;
     for (int r = 0; r < 9; ++r) cluesOfOther += Record().GetCorrectNumber(r, r) == other ? 1 : 0;
     EXPECT_EQ(buttons[other - 1]->remain, 9 - cluesOfOther);
-}
-
-// Notes of `digit` in the cells of row 0, column 1 and the first box, and one far away.
-struct NotesAround {
-    int digit;
-    std::vector<std::pair<int, int>> related{{0, 5}, {6, 1}, {2, 0}, {1, 2}};
-    std::pair<int, int> unrelated{7, 8};
-};
-
-TEST_F(NumberPadTest, AutoRemoveClearsTheDigitFromRelatedNotesInRecordAndViews) {
-    autoRemove->Save(true);
-    NotesAround notes{Record().GetCorrectNumber(0, 1)};
-    for (auto [r, c] : notes.related) Record().FillNumberToCellNote(r, c, notes.digit);
-    Record().FillNumberToCellNote(notes.unrelated.first, notes.unrelated.second, notes.digit);
-    Record().FillNumberToCellNote(0, 5, notes.digit % 9 + 1);
-
-    Record().PlaceNumberToCellOutput(0, 1, notes.digit);
-    pad->OnFillNumberCorrect(BoxedValues{static_cast<ICell*>(&Cell(0, 1)), false});
-
-    for (auto [r, c] : notes.related) {
-        EXPECT_TRUE(Record().SearchCellData(r, c).notesNumber.empty() ||
-                    Record().SearchCellData(r, c).notesNumber == std::vector<int>{notes.digit % 9 + 1})
-            << r << "," << c;
-        EXPECT_EQ(Cell(r, c).toggled, (std::vector<int>{notes.digit})) << "the view follows";
-    }
-    EXPECT_EQ(Record().SearchCellData(7, 8).notesNumber, (std::vector<int>{notes.digit}));
-    EXPECT_TRUE(Cell(7, 8).toggled.empty());
-}
-
-TEST_F(NumberPadTest, AutoRemoveLeavesNotesForAWrongNumberOrWithTheSettingOff) {
-    for (bool settingOn : {true, false}) {
-        autoRemove->Save(settingOn);
-        const int digit =
-            settingOn ? Record().GetCorrectNumber(0, 1) % 9 + 1 : Record().GetCorrectNumber(0, 1);
-        Record().FillNumberToCellNote(0, 5, digit);
-        Record().PlaceNumberToCellOutput(0, 1, digit);
-        pad->RemoveNotesAroundPlacedNumber(0, 1);
-        EXPECT_EQ(Record().SearchCellData(0, 5).notesNumber, (std::vector<int>{digit})) << settingOn;
-        Record().RemoveNumbers(0, 1);
-        Record().ClearNotes(0, 5);
-    }
 }
 
 }  // namespace

@@ -13,10 +13,8 @@
 #include "play/IUpdateStatistics.h"
 #include "play/NormalGameMode.h"
 #include "play/PlaySceneBuilder.h"
-#include "play/SudokuGameModeFactory.h"
 #include "play/SudokuGameResult.h"
 #include "play/SudokuInput.h"
-#include "play/SudokuNormalMode.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/BoolVariable.h"
 #include "shared/BoolVariableSaveAndLoadData.h"
@@ -27,8 +25,17 @@
 #include "shared/SaveDataQuitGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/StringVariableSO.h"
+#include "variants/SudokuGameModeFactory.h"
+#include "variants/SudokuNormalMode.h"
 
 namespace {
+
+NormalGameMode* Classic(const PlaySystems& systems) {
+    return static_cast<NormalGameMode*>(systems.Mode(GameModeName::Normal));
+}
+CountMistakesNumber* ClassicMistakes(const PlaySystems& systems) {
+    return static_cast<CountMistakesNumber*>(Classic(systems)->GetCountMistake());
+}
 
 using playtest::LogCapture;
 
@@ -54,14 +61,14 @@ protected:
                                  playtest::DiagonalCluesLine());
         scene.CreateObject("SaveDataQuitGame").AddComponent<SaveDataQuitGame>();
         systems = PlaySceneBuilder::Build(scene.Root());
-        systems.classicMode->SetUpdateStatistics(&statistics);
+        Classic(systems)->SetUpdateStatistics(&statistics);
         holder = SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);
         inputBlocked = SearchDataFromResourcesFolder::Get<BoolVariable>(
             ResourcesPathGame::PREV_CLICKED_ANIMATION_PLAYING);
         mistakesLimit = SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(
             ResourcesPathGame::MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA);
-        systems.classicMistakes->onSecondChancePopup.Bind([this] { ++secondChances; });
-        systems.classicMistakes->onLosePopup.Bind([this] { ++losePopups; });
+        ClassicMistakes(systems)->onSecondChancePopup.Bind([this] { ++secondChances; });
+        ClassicMistakes(systems)->onLosePopup.Bind([this] { ++losePopups; });
         RunSeconds(0.1f);  // first frames: variants register, the classic mode listens
     }
     ~PlayModeTest() override { SaveDataQuitGame::SaveData().Clear(); }
@@ -70,7 +77,7 @@ protected:
         for (float t = 0; t < seconds; t += 0.02f) scene.Tick(0.02f);
     }
     void StartClassic(int difficulty) {
-        ASSERT_TRUE(PlaySceneBuilder::RequestClassicGame(difficulty));
+        ASSERT_TRUE(PlaySceneBuilder::RequestGame(GameModeName::Normal, difficulty));
         RunSeconds(0.6f);  // the mistake counter's delayed check
     }
     SudokuLevelData& Record() { return holder->Current(); }
@@ -107,12 +114,12 @@ TEST_F(PlayModeTest, ANewClassicGameTakesALevelOfTheDifficulty) {
     ASSERT_TRUE(Record().HasGame());
     EXPECT_EQ(Record().difficultIndex, 2);
     EXPECT_EQ(Record().totalMistakes, 4);
-    EXPECT_EQ(systems.gameModeFactory->currentGameMode, systems.classicMode);
+    EXPECT_EQ(systems.gameModeFactory->currentGameMode, Classic(systems));
     EXPECT_EQ(systems.sudokuGameModeFactory->currentSudokuGameMode, systems.normalRules);
     EXPECT_EQ(systems.gameModeFactory->gameModeInfo, "Medium");
     EXPECT_EQ(statistics.calls[StatisticsName::GamesStarted], 1);
     EXPECT_FALSE(inputBlocked->GetValue()) << "the start animation (none here) unblocks input";
-    EXPECT_EQ(systems.classicMistakes->mistakeNumberText, "0/4");
+    EXPECT_EQ(ClassicMistakes(systems)->mistakeNumberText, "0/4");
 }
 
 TEST_F(PlayModeTest, TheFirstDifficultyAllowsOneMistake) {
@@ -137,7 +144,7 @@ TEST_F(PlayModeTest, PausingSavesTheGameUnderTheResumeKeyAndNotAfterItsEnd) {
     EXPECT_EQ(Stored(), "") << "a finished game cannot be resumed";
     scene.SetPaused(true);
     EXPECT_EQ(Stored(), "") << "pausing after the end writes nothing";
-    EXPECT_FALSE(systems.classicMode->resumeButtonVisible);
+    EXPECT_FALSE(Classic(systems)->resumeButtonVisible);
 }
 
 TEST_F(PlayModeTest, AResumedGameKeepsItsNotesMistakesAndTime) {
@@ -149,11 +156,11 @@ TEST_F(PlayModeTest, AResumedGameKeepsItsNotesMistakesAndTime) {
     const std::string saved = Record().ToJson();
     systems.gameModeFactory->OnReset();  // leaving the game screen keeps it resumable
     EXPECT_EQ(Stored(), saved);
-    EXPECT_TRUE(systems.classicMode->resumeButtonVisible);
-    EXPECT_EQ(systems.classicMode->resumeInfoDisplayOnMainMenu, "01:35 - Hard");
+    EXPECT_TRUE(Classic(systems)->resumeButtonVisible);
+    EXPECT_EQ(Classic(systems)->resumeInfoDisplayOnMainMenu, "01:35 - Hard");
 
     holder->SetValue(nullptr);  // as after a restart of the app
-    systems.classicMode->OnPlayResumeGame();
+    Classic(systems)->OnPlayResumeGame();
     RunSeconds(0.6f);
     EXPECT_EQ(Record().ToJson(), saved);
     EXPECT_EQ(Record().SearchCellData(5, 2).notesNumber, (std::vector<int>{4, 9}));
@@ -174,17 +181,17 @@ TEST_F(PlayModeTest, AStoredGameIsFoundAfterARestart) {
     engine::Scene restarted;
     PlaySystems again = PlaySceneBuilder::Build(restarted.Root());
     for (int i = 0; i < 5; ++i) restarted.Tick(0.02f);
-    EXPECT_TRUE(again.classicMode->isLevelResume);
-    EXPECT_TRUE(again.classicMode->resumeButtonVisible);
-    EXPECT_EQ(again.classicMode->sudokuLevelPlayLast->currentMistakes, 2);
+    EXPECT_TRUE(Classic(again)->isLevelResume);
+    EXPECT_TRUE(Classic(again)->resumeButtonVisible);
+    EXPECT_EQ(Classic(again)->sudokuLevelPlayLast->currentMistakes, 2);
 }
 
 TEST_F(PlayModeTest, ADamagedResumeTextIsLoggedAndANewGameStarts) {
     SaveAndLoadData::SaveString(RESUME_KEY, R"({"gridSize":9,"rows":3,"cols":3,"cellsData":[)");
     LogCapture log;
-    EXPECT_FALSE(systems.classicMode->LoadLevelResume());
+    EXPECT_FALSE(Classic(systems)->LoadLevelResume());
     EXPECT_TRUE(log.Contains(RESUME_KEY));
-    systems.classicMode->PlayGame(PlayPayload{true, 2, SudokuModeName::Normal});
+    Classic(systems)->PlayGame(PlayPayload{true, 2, SudokuModeName::Normal});
     RunSeconds(0.6f);
     EXPECT_TRUE(Record().HasGame()) << "a new game instead";
     EXPECT_EQ(Record().difficultIndex, 2);
@@ -209,7 +216,7 @@ TEST_F(PlayModeTest, AWinCountsOnceWithItsTimeAndMistakes) {
 TEST_F(PlayModeTest, ASecondChanceStillCountsAsAWinWithoutMistakes) {
     StartClassic(0);
     PlaceWrong();
-    systems.classicMistakes->OnSecondChance();
+    ClassicMistakes(systems)->OnSecondChance();
     SolveBoard();
     Win();
     EXPECT_EQ(statistics.calls[StatisticsName::WinsWithNoMistakes], 1);
@@ -237,7 +244,7 @@ TEST_F(PlayModeTest, AReplayKeepsTheLevelShiftAndLimit) {
     EXPECT_EQ(Record().currentMistakes, 0);
     EXPECT_EQ(Record().GetCellType(0, 1), CellType::Empty);
     EXPECT_EQ(Record().totalMistakes, 1) << "the replayed game keeps its own limit";
-    EXPECT_EQ(systems.classicMode->KeyStatistics(), "Normal_Normal_0");
+    EXPECT_EQ(Classic(systems)->KeyStatistics(), "Normal_Normal_0");
     EXPECT_EQ(Stored(), "");
 }
 
@@ -247,7 +254,7 @@ TEST_F(PlayModeTest, WithoutACurrentModeTheFactoryOnlyLogs) {
     systems.gameModeFactory->OnReplayGame();
     systems.gameModeFactory->OnWrongNumber();
     EXPECT_EQ(log.Count("Current Game Mode Is Null"), 2u);
-    systems.gameModeFactory->RegisterElement(GameModeName::Normal, systems.classicMode);
+    systems.gameModeFactory->RegisterElement(GameModeName::Normal, Classic(systems));
     EXPECT_TRUE(log.Contains("Game Mode Is Exist : Normal"));
 }
 
@@ -269,12 +276,12 @@ TEST_F(PlayModeTest, TwoSecondChancesThenGameOver) {
     StartClassic(2);
     for (int i = 0; i < 3; ++i) PlaceWrong();
     EXPECT_EQ(secondChances, 1);
-    EXPECT_TRUE(systems.classicMistakes->IsOutRange());
-    systems.classicMistakes->OnSecondChance();
+    EXPECT_TRUE(ClassicMistakes(systems)->IsOutRange());
+    ClassicMistakes(systems)->OnSecondChance();
     EXPECT_EQ(Record().currentMistakes, 2);
     PlaceWrong();
     EXPECT_EQ(secondChances, 2);
-    systems.classicMistakes->OnSecondChance();
+    ClassicMistakes(systems)->OnSecondChance();
     PlaceWrong();
     EXPECT_EQ(secondChances, 2);
     EXPECT_EQ(losePopups, 1) << "the third time the limit is reached";
@@ -286,13 +293,13 @@ TEST_F(PlayModeTest, TheSecondChanceMessageAndTheDisplayWithTheLimitOff) {
     mistakes.SetValue("mistakes");
     BoolVariableSaveAndLoadData limitShown;
     limitShown.Save(false);
-    systems.classicMistakes->lostGameLocalized = &lost;
-    systems.classicMistakes->mistakesLocalized = &mistakes;
-    systems.classicMistakes->enabledMistakesLimit = &limitShown;
+    ClassicMistakes(systems)->lostGameLocalized = &lost;
+    ClassicMistakes(systems)->mistakesLocalized = &mistakes;
+    ClassicMistakes(systems)->enabledMistakesLimit = &limitShown;
     StartClassic(0);
     PlaceWrong();
-    EXPECT_EQ(systems.classicMistakes->secondChanceInfoText, "Lost with 1 mistakes");
-    EXPECT_EQ(systems.classicMistakes->mistakeNumberText, "1") << "the count alone; the limit still holds";
+    EXPECT_EQ(ClassicMistakes(systems)->secondChanceInfoText, "Lost with 1 mistakes");
+    EXPECT_EQ(ClassicMistakes(systems)->mistakeNumberText, "1") << "the count alone; the limit still holds";
     EXPECT_EQ(secondChances, 1);
 }
 
@@ -301,7 +308,7 @@ TEST_F(PlayModeTest, AGameResumedAtItsLimitOffersTheSecondChanceAgain) {
     PlaceWrong();
     EXPECT_EQ(secondChances, 1);
     systems.gameModeFactory->OnReset();
-    systems.classicMode->OnPlayResumeGame();
+    Classic(systems)->OnPlayResumeGame();
     RunSeconds(0.6f);
     EXPECT_EQ(secondChances, 2);
 }

@@ -11,6 +11,7 @@
 
 #include "GameRun.h"
 #include "PlayedLevel.h"
+#include "ScriptSteps.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string> SEEDED = {"--seed", "7"};
 constexpr int EASY_ROW = 1;
 
-constexpr const char* CHOOSE_EASY =
-    "wait 1\n"
-    "tap menu/play_button\n"
-    "wait 0.5\n"
-    "tap popups/newgame/card/list/content/list_item_1/list_item_view\n"
-    "wait 2\n";
+using script_test::CHOOSE_EASY;
 constexpr const char* BACK = "tap game/top_bar/back_button\nwait 1\n";
 constexpr const char* CONTINUE = "tap menu/continue_button\nwait 1\n";
 constexpr const char* PAUSE = "tap game/info/pause_button\nwait 0.5\n";

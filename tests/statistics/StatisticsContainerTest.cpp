@@ -166,7 +166,7 @@ TEST_F(Statistics, AClassicGameCountsItsStartWinBestTimeAndPlayedTime) {
     play.gameModeFactory->onPlayGameExtended.Bind(
         [this](const std::any& mode) { container->OnPlayGameExtended(mode); });
     loop->RunSeconds(0.1f);
-    ASSERT_TRUE(PlaySceneBuilder::RequestClassicGame(2));
+    ASSERT_TRUE(PlaySceneBuilder::RequestGame(GameModeName::Normal, 2));
     loop->RunSeconds(0.6f);
     auto* level =
         SearchDataFromResourcesFolder::Get<SudokuLevelDataSO>(ResourcesPathGame::CURRENT_LEVEL_DATA);

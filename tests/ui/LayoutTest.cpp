@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/ui/CanvasMapping.h"
+#include "engine/ui/FullWindowArea.h"
 #include "engine/ui/GridCellSizeFitter.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LineLayout.h"
@@ -100,6 +101,28 @@ TEST(Layout, SafeAreaKeepsContentOutOfTheInsetsTheBarsDoNotCover) {
     safe.AddComponent<SafeArea>();
     // Top: 150 - 120 px of bar = 30 window px = 60 canvas px; bottom fully under the bar.
     ExpectRect(ui.RectOf(safe), {0, 60, 1080, 1860});
+}
+
+// Under a parent inset from the canvas and scaled, the object still reaches
+// every edge of the window, letterbox bars included.
+TEST(Layout, FullWindowAreaCoversTheWindowWhateverItsShape) {
+    struct Case {
+        Vec2 window;
+        Rect expected;  // canvas pixels
+    } cases[] = {
+        {{540, 960}, {0, 0, 1080, 1920}},
+        {{540, 1200}, {0, -240, 1080, 2400}},  // 20:9: bars above and below
+        {{1000, 960}, {-460, 0, 2000, 1920}},  // wide: bars left and right
+    };
+    for (const auto& c : cases) {
+        uitest::UiTestScene ui;
+        ui.root.SetWindowSize(c.window);
+        auto& parent = ui.Box("parent", 100, 200, 600, 400);
+        parent.Layout().scale = {0.5f, 0.5f};
+        auto& dim = parent.AddChild("dim");
+        dim.AddComponent<FullWindowArea>();
+        ExpectRect(ui.RectOf(dim), c.expected);
+    }
 }
 
 TEST(Layout, GridWithCellFitterFillsTheBoardAndLineStacksRows) {

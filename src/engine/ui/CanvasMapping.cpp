@@ -25,6 +25,11 @@ CanvasMapping CanvasMapping::Compute(Vec2 windowPixels, Vec2 reference, CanvasSc
     return out;
 }
 
+Rect CanvasMapping::WindowRect(Vec2 windowPixels) const {
+    const Vec2 topLeft = ToCanvas({0.0f, 0.0f});
+    return {topLeft.x, topLeft.y, windowPixels.x / scale, windowPixels.y / scale};
+}
+
 Insets CanvasMapping::SafeInsets(Vec2 windowPixels, const Insets& windowInsets) const {
     const float right = windowPixels.x - (offset.x + canvasSize.x * scale);
     const float bottom = windowPixels.y - (offset.y + canvasSize.y * scale);

@@ -33,6 +33,8 @@ struct CanvasMapping {
 
     static CanvasMapping Compute(Vec2 windowPixels, Vec2 reference = REFERENCE_SIZE,
                                  CanvasScaleMode mode = CanvasScaleMode::Fit);
+    // The whole window in reference pixels: the canvas and its letterbox bars.
+    Rect WindowRect(Vec2 windowPixels) const;
     // Window safe-area insets in reference pixels, less what the letterbox
     // bars already keep clear.
     Insets SafeInsets(Vec2 windowPixels, const Insets& windowInsets) const;

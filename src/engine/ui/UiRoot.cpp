@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FullWindowArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridCellSizeFitter.h"
 #include "engine/ui/GridLayout.h"
@@ -121,8 +122,23 @@ void UiRoot::UpdateLayout() {
     LayoutNode(Object(), canvas, Transform{}, GroupState{}, std::nullopt);
 }
 
-void UiRoot::ApplyLayoutControllers(SceneObject& object, const Rect& parentLocal) {
+Insets UiRoot::WindowOverhang(const Rect& parentLocal, const Transform& parentTransform) const {
+    const Rect window = mapping.WindowRect(windowSize);
+    const Vec2 topLeft = parentTransform.Apply({parentLocal.x, parentLocal.y});
+    const Vec2 bottomRight =
+        parentTransform.Apply({parentLocal.x + parentLocal.width, parentLocal.y + parentLocal.height});
+    const Vec2 scale = parentTransform.scale;
+    if (scale.x <= 0.0f || scale.y <= 0.0f) return {};
+    return {(topLeft.x - window.x) / scale.x, (topLeft.y - window.y) / scale.y,
+            (window.x + window.width - bottomRight.x) / scale.x,
+            (window.y + window.height - bottomRight.y) / scale.y};
+}
+
+void UiRoot::ApplyLayoutControllers(SceneObject& object, const Rect& parentLocal,
+                                    const Transform& parentTransform) {
     if (auto* safe = object.GetComponent<SafeArea>(); safe && safe->Enabled()) safe->Apply(safeInsets);
+    if (auto* full = object.GetComponent<FullWindowArea>(); full && full->Enabled())
+        full->Apply(WindowOverhang(parentLocal, parentTransform));
     auto* group = object.GetComponent<LayoutGroup>();
     if (!group || !group->Enabled() || !(group->fitWidth || group->fitHeight)) return;
     RectTransform& layout = object.Layout();
@@ -144,7 +160,7 @@ void UiRoot::LayoutNode(SceneObject& object, const Rect& parentLocal, const Tran
     if (isRoot) {
         node.localRect = parentLocal;
     } else {
-        ApplyLayoutControllers(object, parentLocal);
+        ApplyLayoutControllers(object, parentLocal, parentTransform);
         const RectTransform& layout = object.Layout();
         node.localRect = layout.Resolve(parentLocal);
         Vec2 scale = layout.scale;

@@ -114,7 +114,10 @@ private:
 
     void LayoutNode(SceneObject& object, const Rect& parentLocal, const Transform& parentTransform,
                     const GroupState& group, const std::optional<Rect>& clip);
-    void ApplyLayoutControllers(SceneObject& object, const Rect& parentLocal);
+    void ApplyLayoutControllers(SceneObject& object, const Rect& parentLocal,
+                                const Transform& parentTransform);
+    // How far the window reaches beyond a parent's rectangle, in its pixels.
+    Insets WindowOverhang(const Rect& parentLocal, const Transform& parentTransform) const;
     const Node* FindNode(const SceneObject& object) const;
     bool TakesHits(const Node& node) const;
     bool IsAlive(SceneObject* object) const;

@@ -1,11 +1,11 @@
-#include "play/SudokuGameMode.h"
+#include "variants/SudokuGameMode.h"
 
 #include "engine/core/Scene.h"
 #include "play/GameMode.h"
-#include "play/SudokuGameModeFactory.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "variants/SudokuGameModeFactory.h"
 
 SudokuGameMode::~SudokuGameMode() = default;
 

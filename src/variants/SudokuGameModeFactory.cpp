@@ -1,7 +1,7 @@
-#include "play/SudokuGameModeFactory.h"
+#include "variants/SudokuGameModeFactory.h"
 
 #include "engine/core/Logger.h"
-#include "play/SudokuGameMode.h"
+#include "variants/SudokuGameMode.h"
 
 void SudokuGameModeFactory::RegisterElement(SudokuModeName key, SudokuGameMode* element) {
     if (!element) return;

@@ -1,5 +1,0 @@
-#pragma once
-// Normal Sudoku: the base rules, nothing added.
-#include "play/SudokuGameMode.h"
-
-class SudokuNormalMode : public SudokuGameMode {};
