@@ -2,15 +2,30 @@
 
 #include <memory>
 
+#include "calendar/CalendarPaths.h"
 #include "calendar/CalendarSceneBuilder.h"
+#include "calendar/CalendarScreenObj.h"
 #include "calendar/CalendarSharedAssets.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRoot.h"
+#include "play/GameMode.h"
+#include "play/GameModeFactory.h"
+#include "play/PlaySceneBuilder.h"
+#include "progression/Resource.h"
+#include "progression/ResourceDataContainerSO.h"
+#include "progression/ResourceFactory.h"
+#include "progression/ResourcesPathProgression.h"
+#include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetFactory.h"
+#include "statistics/GameResultPopup.h"
+#include "ui/ConstValue.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/MainMenuScreen.h"
+#include "ui/UIPopupContainer.h"
+#include "ui/UIScreenContainer.h"
 
 namespace app {
 
@@ -18,6 +33,35 @@ namespace {
 
 constexpr const char* DAILY_CARD = "daily_card";
 constexpr const char* DAILY_STATE = "daily";
+
+// A gift of the month pays its reward line into the resources.
+void PayGift(int giftIndex) {
+    auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(CalendarPaths::GIFT_REWARDS);
+    auto* registry = SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
+    if (!rewards || !registry) return;
+    if (giftIndex < 0 || giftIndex >= static_cast<int>(rewards->resources.size())) {
+        engine::Logger::Error("[CalendarAssembly] Gift ", giftIndex, " has no reward line; nothing is paid");
+        return;
+    }
+    const ResourceData& line = rewards->resources[static_cast<std::size_t>(giftIndex)];
+    if (Resource* resource = registry->SearchResource(line.resourceId)) resource->UpdateResource(line.amount);
+}
+
+// The calendar's play button plays the chosen day through the daily mode's
+// own request; a daily game won goes home to the calendar, where its day's
+// animation plays.
+void WirePlay(const CalendarObjects& made, const FrontEnd& front, GameModeFactory* factory) {
+    if (made.playButton)
+        made.playButton->onClick.Bind([] { PlaySceneBuilder::RequestGame(GameModeName::Daily, 0); });
+    auto* result = dynamic_cast<GameResultPopup*>(front.nav.popups->FindPopup(ConstValue::POPUP_WIN));
+    if (!result || !factory) return;
+    UIScreenContainer* screens = front.nav.screens;
+    result->onHomeClicked.Bind([factory, screens] {
+        const GameMode* mode = factory->currentGameMode;
+        if (mode && mode->GetGameModeName() == GameModeName::Daily)
+            screens->Show(ConstValue::ScreenObjName::CALENDAR);
+    });
+}
 
 }  // namespace
 
@@ -35,6 +79,8 @@ void CalendarAssembly::Build(GameContext& context) {
         CalendarSceneBuilder::DecorateMenuCard(*card, *made);
     else
         engine::Logger::Error("[CalendarAssembly] The menu has no daily card");
+    made->screen->onGiftReached = [](int giftIndex, int) { PayGift(giftIndex); };
+    WirePlay(*made, *front, context.play ? context.play->gameModeFactory : nullptr);
 }
 
 }  // namespace app

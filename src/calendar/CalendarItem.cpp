@@ -35,9 +35,9 @@ void CalendarItem::VisibleCurrent(bool on) {
     selected = on;
     RefreshLook();
     if (on && currentObj) {
-        popTween.Kill();
+        selectTween.Kill();
         currentObj->Layout().scale = {0.8f, 0.8f};
-        popTween = engine::Tweens::Scale(*currentObj, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
+        selectTween = engine::Tweens::Scale(*currentObj, 1.0f, 0.2f).SetEase(engine::Ease::OutBack);
     }
 }
 
@@ -45,9 +45,9 @@ void CalendarItem::AnimationComplete() {
     completed = true;
     RefreshLook();
     if (!completeObj) return;
-    popTween.Kill();
+    wonTween.Kill();
     completeObj->Layout().scale = {0.3f, 0.3f};
-    popTween = engine::Tweens::Scale(*completeObj, 1.0f, POP_SECONDS).SetEase(engine::Ease::OutBack);
+    wonTween = engine::Tweens::Scale(*completeObj, 1.0f, POP_SECONDS).SetEase(engine::Ease::OutBack);
 }
 
 void CalendarItem::OnClicked() {

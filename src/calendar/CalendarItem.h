@@ -45,5 +45,6 @@ private:
     bool completed = false;
     bool selected = false;
     bool today = false;
-    engine::Tween popTween;
+    engine::Tween selectTween;
+    engine::Tween wonTween;
 };

@@ -10,6 +10,7 @@
 #include "calendar/CalendarScreenObj.h"
 #include "calendar/CalendarTrophiesRoomPopup.h"
 #include "calendar/CalendarTrophy.h"
+#include "calendar/DailyChallengeSO.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "calendar/MonthProgressBar.h"
 #include "calendar/SearchStringSO.h"
@@ -105,11 +106,15 @@ CalendarItem& BuildDayCell(engine::SceneObject& grid, int position) {
     ring.outlineWidth = 4.0f;
     ring.raycastTarget = false;
     item.todayObj = &today;
+    // The marks pop from their centre.
+    today.Layout().PlaceCentered(CELL_WIDTH * 0.5f, CELL_HEIGHT * 0.5f, DISC, DISC);
     engine::SceneObject& current = UiKit::Child(object, "selected", discX, discY, DISC, DISC);
     UiKit::Panel(current, ThemeColors::ACCENT, DISC * 0.5f).raycastTarget = false;
     item.currentObj = &current;
+    current.Layout().PlaceCentered(CELL_WIDTH * 0.5f, CELL_HEIGHT * 0.5f, DISC, DISC);
     engine::SceneObject& won = UiKit::Child(object, "won", discX, discY, DISC, DISC);
     item.completeObj = &won;
+    won.Layout().PlaceCentered(CELL_WIDTH * 0.5f, CELL_HEIGHT * 0.5f, DISC, DISC);
     engine::SceneObject& wonDisc = UiKit::Child(won, "disc", 0.0f, 0.0f, DISC, DISC);
     UiKit::Panel(wonDisc, ThemeColors::ACCENT_SOFT, DISC * 0.5f).raycastTarget = false;
     item.completeDisc = &wonDisc;
@@ -168,6 +173,7 @@ CalendarObjects CalendarSceneBuilder::Build(engine::SceneObject& root, const Nav
     screen.id = ConstValue::ScreenObjName::CALENDAR;
     screen.monthsData = made.monthsData;
     screen.searchMonthName = SearchDataFromResourcesFolder::Get<SearchStringSO>(CalendarPaths::MONTH_NAMES);
+    screen.dailyChallenge = SearchDataFromResourcesFolder::Get<DailyChallengeSO>(CalendarPaths::DAILY_CHALLENGE);
     screen.daysRequestClaimReward =
         SearchDataFromResourcesFolder::Get<IntArraySO>(CalendarPaths::DAYS_REQUEST_CLAIM_REWARD);
     made.screen = &screen;
@@ -192,9 +198,7 @@ CalendarObjects CalendarSceneBuilder::Build(engine::SceneObject& root, const Nav
 
     calendar.onDateSelected.Subscribe({&screen, &CalendarScreenObj::OnDateSelected});
     // Opening the calendar shows today's month with the default day.
-    screen.OnShowImmediateExtended.Bind([&screen, &calendar] {
-        if (!screen.IsDayAnimationPlaying()) calendar.OnDateTimeNow();
-    });
+    screen.OnShowImmediateExtended.Bind([&screen] { screen.OnShown(); });
     ScreenBackBinding::Bind(screen, nav, ConstValue::ScreenObjName::MENU);
     nav.screens->allScreens.push_back(&screen);
     // Below the popups, which were laid out before this screen.
@@ -336,7 +340,7 @@ void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, Calendar
     CalendarGame* calendar = made.calendar;
     texts.selectedDate.compute = [calendar] { return DateText(calendar->CellSelectedDateTime()); };
     engine::SceneObject& play = UiKit::Child(screen, "play_button", 90.0f, PLAY_TOP, 900.0f, UiKit::PILL_HEIGHT);
-    UiKit::Pill(play, "daily_play", true);
+    made.playButton = &UiKit::Pill(play, "daily_play", true);
     CalendarScreenObj* owner = made.screen;
     texts.playCaption.compute = [owner] { return owner->PlayText(); };
     engine::SceneObject& caption = *play.Find("label");

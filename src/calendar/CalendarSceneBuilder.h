@@ -23,6 +23,7 @@ class ComputedStringVariable;
 class MonthDataContainerSO;
 class SearchStringSO;
 namespace engine {
+class Button;
 class Label;
 class SceneObject;
 }  // namespace engine
@@ -34,6 +35,7 @@ struct CalendarObjects {
     CalendarTrophy* trophy = nullptr;
     CalendarTrophiesRoomPopup* trophyRoom = nullptr;
     engine::Label* playButtonText = nullptr;  // "Play", "Continue" or "Play again"
+    engine::Button* playButton = nullptr;     // plays the chosen day
     engine::Label* selectedDateText = nullptr;
     // The menu card's date and today-won mark.
     engine::Label* menuDateText = nullptr;

@@ -4,6 +4,7 @@
 #include "calendar/CalendarItem.h"
 #include "calendar/CalendarTrophy.h"
 #include "calendar/DailyChallengeKeys.h"
+#include "calendar/DailyChallengeSO.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "calendar/MonthProgress.h"
 #include "calendar/MonthProgressBar.h"
@@ -21,8 +22,20 @@ constexpr const char* STAR_SOUND = "star";
 
 }  // namespace
 
+void CalendarScreenObj::OnShown() {
+    if (dayAnimationPlaying || !calendar) return;
+    const auto win = dailyChallenge ? dailyChallenge->TakePendingWin() : std::nullopt;
+    if (!win) {
+        calendar->OnDateTimeNow();
+        return;
+    }
+    calendar->ShowDay(win->day);
+    OnPlayDayCompletedAnimation(win->day, win->newlyWon);
+}
+
 void CalendarScreenObj::OnDateSelected(CalendarDay date) {
     dateSelected = date;
+    if (dailyChallenge) dailyChallenge->SelectDate(date);
     daysInMonth = date.DaysInMonth();
     currentDaysCompleted = monthsData ? monthsData->DaysCompleted(date.month, date.year) : 0;
     thresholds = MonthProgress::GiftThresholds(daysRequestClaimReward ? daysRequestClaimReward->intArray

@@ -15,6 +15,7 @@
 
 class CalendarGame;
 class CalendarTrophy;
+class DailyChallengeSO;
 class IntArraySO;
 class MonthDataContainerSO;
 class MonthProgressBar;
@@ -35,6 +36,7 @@ public:
     engine::Label* playButtonText = nullptr;
     std::function<std::string(const CalendarDay&)> formatDate;
     IntArraySO* daysRequestClaimReward = nullptr;
+    DailyChallengeSO* dailyChallenge = nullptr;  // the chosen date goes there; a daily win comes back
     // Plays a named sound; the audio service when not set.
     std::function<void(const std::string&)> playSound;
     // A gift of the month was reached: its index and threshold. The reward
@@ -48,6 +50,9 @@ public:
     CalendarDay dateSelected;
 
     void OnDateSelected(CalendarDay date);
+    // The screen comes up: today's month, or the day a daily game just won
+    // with its animation.
+    void OnShown();
     // The day animation for a day that was just won. A day that was won
     // before plays nothing (and pays nothing).
     void OnPlayDayCompletedAnimation(const CalendarDay& wonDay, bool newlyWon);

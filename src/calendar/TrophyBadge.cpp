@@ -14,6 +14,8 @@ TrophyBadge TrophyBadge::Build(engine::SceneObject& parent, const std::string& n
     const float inset = size * 0.15f;
     engine::SceneObject& picture = UiKit::Child(disc, "picture", inset, inset, size - 2.0f * inset, size - 2.0f * inset);
     badge.picture = &UiKit::Icon(picture, CalendarPaths::TrophySprite(0), ThemeColors::TOGGLE_OFF);
+    // The new-trophy animation turns and grows it about its centre.
+    picture.Layout().PlaceCentered(size * 0.5f, size * 0.5f, size - 2.0f * inset, size - 2.0f * inset);
     const float lockSize = size * 0.3f;
     engine::SceneObject& lock = UiKit::Child(disc, "lock", size - lockSize, size - lockSize, lockSize, lockSize);
     UiKit::Panel(lock, ThemeColors::SURFACE, lockSize * 0.5f).raycastTarget = false;

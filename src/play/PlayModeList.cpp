@@ -1,10 +1,12 @@
 #include "play/PlayModeList.h"
 
+#include "play/DailyGameMode.h"
 #include "play/NormalGameMode.h"
 
 const std::vector<PlayModeEntry>& PlayModeList::All() {
     static const std::vector<PlayModeEntry> modes{
         {GameModeName::Normal, &NormalGameMode::Build, &NormalGameMode::Request},
+        {GameModeName::Daily, &DailyGameMode::Build, &DailyGameMode::Request},
     };
     return modes;
 }
