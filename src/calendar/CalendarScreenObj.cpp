@@ -76,6 +76,7 @@ void CalendarScreenObj::OnPlayDayCompletedAnimation(const CalendarDay& wonDay, b
         return;
     }
     dayAnimationPlaying = true;
+    if (trophy) trophy->holdNewTrophy = true;
     if (calendar) calendar->ShowDay(wonDay);
     // The bar counts from the store: the day is already in it, so the bar
     // shows one less and grows to the stored count.
@@ -98,10 +99,12 @@ void CalendarScreenObj::AfterBarFilled(const CalendarDay& wonDay) {
     currentDaysCompleted = monthsData ? monthsData->DaysCompleted(wonDay.month, wonDay.year) : currentDaysCompleted;
     const std::optional<int> gift = MonthProgress::GiftReachedAt(thresholds, currentDaysCompleted);
     auto checkTrophy = [this] {
-        if (trophy)
+        if (trophy) {
+            trophy->holdNewTrophy = false;
             trophy->OnCheckMonthCompleted([this] { FinishDayAnimation(); });
-        else
+        } else {
             FinishDayAnimation();
+        }
     };
     if (!gift || !progressBarDaysCompleted) {
         checkTrophy();
@@ -124,5 +127,6 @@ void CalendarScreenObj::PayGift(int index) {
 
 void CalendarScreenObj::FinishDayAnimation() {
     dayAnimationPlaying = false;
+    if (trophy) trophy->holdNewTrophy = false;
     onDayAnimationCompleted.Raise();
 }

@@ -10,8 +10,15 @@ void CalendarTrophy::OnShowTrophyImage(const CalendarDay& date) {
     dtSelected = date;
     newTrophyTween.Kill();
     if (newTrophyText) newTrophyText->SetActive(false);
-    const bool earned = monthsData && monthsData->IsMonthCompleted(date.month, date.year);
-    ShowEarned(earned);
+    const MonthData* record = monthsData ? monthsData->FindMonthData(date.month, date.year) : nullptr;
+    const bool earned = record && record->IsMonthComplete();
+    ShowEarned(earned && record->triggerNewTrophyGained);
+    // A month won whole whose animation never played (the game stopped
+    // first, or the day's animation is still on its way) gets it now.
+    if (earned && !record->triggerNewTrophyGained) {
+        if (!holdNewTrophy) OnCheckMonthCompleted(nullptr);
+        return;
+    }
     if (earned)
         onMonthCompleted.Raise();
     else

@@ -26,9 +26,13 @@ public:
     engine::SceneObject* earnedText = nullptr;
     engine::SceneObject* waitingText = nullptr;
     engine::SceneObject* newTrophyText = nullptr;
+    // Set while the day's animation runs: the new trophy comes at its end.
+    bool holdNewTrophy = false;
     engine::Event<> onMonthCompleted;
     engine::Event<> onMonthUnCompleted;
 
+    // Shows the month of `date`; a month won whole whose animation has not
+    // played yet plays it.
     void OnShowTrophyImage(const CalendarDay& date);
     // After a day is won: plays the new-trophy animation when that made the
     // month complete for the first time, then calls `done`.

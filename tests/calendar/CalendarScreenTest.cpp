@@ -139,6 +139,18 @@ TEST_F(CalendarScreen, ACompleteMonthEarnsItsTrophyWithTheAnimationOnce) {
     EXPECT_TRUE(made.trophy->IsEarnedShown());
 }
 
+TEST_F(CalendarScreen, AMonthWonWholeWithoutItsAnimationPlaysItWhenShown) {
+    WinDays(2025, 2, 1, 28);  // the game stopped before the calendar came up
+    Grid().OnMonthTimeChanged(-1);
+    EXPECT_TRUE(made.trophy->IsAnimationPlaying());
+    Seconds(1.5f);
+    EXPECT_TRUE(made.trophy->IsEarnedShown());
+    EXPECT_TRUE(Months().SearchMonthData(2, 2025)->triggerNewTrophyGained);
+    Grid().OnMonthTimeChanged(1);
+    Grid().OnMonthTimeChanged(-1);
+    EXPECT_FALSE(made.trophy->IsAnimationPlaying());
+}
+
 TEST_F(CalendarScreen, TheTrophyRoomHasAPagePerYearAndOpensOnThisYear) {
     WinDays(2024, 2, 1, 29);
     Tap("calendar/trophy_room_button");
