@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchFolder.h"
 #include "engine/core/Logger.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/SqlitePreferenceStore.h"
@@ -15,22 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        static int counter = 0;
-        path = fs::temp_directory_path() /
-               ("sudoku-prefbench-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
 
 std::vector<std::string> Keys(int count) {
     std::vector<std::string> keys;
@@ -46,7 +31,7 @@ void WriteFrame(engine::IPreferenceStore& store, const std::vector<std::string>&
 // A frame writes `writes` values that change every frame, then ends.
 void BM_SqliteWritesPerFrame(benchmark::State& state) {
     const int writes = static_cast<int>(state.range(0));
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     const auto keys = Keys(writes);
     int frame = 0;
@@ -63,7 +48,7 @@ BENCHMARK(BM_SqliteWritesPerFrame)->Arg(1)->Arg(10)->Arg(100);
 
 // The level record of a game in progress (a few kilobytes of JSON) every frame.
 void BM_SqliteRecordTextPerFrame(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     std::string record(static_cast<std::size_t>(state.range(0)), 'x');
     int frame = 0;
@@ -78,7 +63,7 @@ BENCHMARK(BM_SqliteRecordTextPerFrame)->Arg(4096);
 
 // A frame where nothing changed: EndFrame must cost next to nothing.
 void BM_SqliteIdleFrame(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     store.SetInt("level", 1);
     store.EndFrame();
@@ -92,7 +77,7 @@ BENCHMARK(BM_SqliteIdleFrame);
 // Pause or quit: a few writes, then Flush (commit, checkpoint, fsync).
 void BM_SqliteFlush(benchmark::State& state) {
     const int writes = static_cast<int>(state.range(0));
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     const auto keys = Keys(writes);
     int frame = 0;
@@ -106,7 +91,7 @@ BENCHMARK(BM_SqliteFlush)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Reads come from the cache.
 void BM_SqliteRead(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     engine::SqlitePreferenceStore store(folder.path / "preferences.db");
     const auto keys = Keys(100);
     for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i));
@@ -118,7 +103,7 @@ BENCHMARK(BM_SqliteRead);
 
 // Opening a store of 1000 values: start-up cost of the game.
 void BM_SqliteOpen(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("sudoku-prefbench");
     const fs::path path = folder.path / "preferences.db";
     {
         engine::SqlitePreferenceStore store(path);

@@ -10,6 +10,8 @@
 
 #include "app/GameApp.h"
 #include "engine/platform/IBackend.h"
+#include "play/GameModeName.h"
+#include "play/PlaySceneBuilder.h"
 
 namespace {
 
@@ -69,6 +71,34 @@ void BM_IdleMenuFrame(benchmark::State& state) {
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// Frames of the game screen while its board animates: each new game plays the
+// entry animation of every cell, and the timed frames run through it.
+void BM_GameScreenFrameDuringAnimations(benchmark::State& state) {
+    TempDataFolder folder;
+    app::GameApp game(HeadlessOptions(folder));
+    if (!game.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) game.RunFrame();
+    constexpr int FRAMES_PER_GAME = 90;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % FRAMES_PER_GAME == 0) {
+            state.PauseTiming();
+            if (!PlaySceneBuilder::RequestGame(GameModeName::Normal, 0)) {
+                state.SkipWithError("no play mode took the request");
+                return;
+            }
+            state.ResumeTiming();
+        }
+        game.RunFrame();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameScreenFrameDuringAnimations)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "play/CountMistakesNumber.h"
 #include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
@@ -76,8 +77,9 @@ void ShowMistakes(const BoardWiring& wiring) {
     wiring.view->ShowMistakes(record.currentMistakes, record.totalMistakes);
 }
 
+// The pad's counts and the header's mistakes follow the record in the frame of the move.
 void RefreshPad(const BoardWiring& wiring) {
-    if (wiring.play && wiring.play->numberPad) wiring.play->numberPad->OnVisibleNumbersButton();
+    if (wiring.play && wiring.play->numberPad) wiring.play->numberPad->RefreshRemainingCounts();
     ShowMistakes(wiring);
 }
 
@@ -158,6 +160,11 @@ void BindPlay(const std::shared_ptr<BoardWiring>& wiring) {
         output.onFillNumberCorrect.Bind(
             [result](const std::any& param) { result->OnCheckLevelCompleted(param); });
 
+    // A second chance takes a mistake back: the header shows it at once.
+    for (GameMode* mode : play.modes)
+        if (auto* mistakes = dynamic_cast<CountMistakesNumber*>(mode->GetCountMistake()))
+            mistakes->onMistakeNumberTextChanged.Bind(
+                [wiring](const std::string&) { ShowMistakes(*wiring); });
     GameModeFactory* modes = play.gameModeFactory;
     if (!modes) return;
     modes->onGameLoaded.Bind([wiring](const std::any&) {

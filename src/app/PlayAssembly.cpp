@@ -1,6 +1,7 @@
 #include "app/PlayAssembly.h"
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/GameModeName.h"
-#include "play/PlayModeList.h"
 #include "play/PlaySceneBuilder.h"
 #include "play/SudokuGameResult.h"
 #include "play/Timer.h"
@@ -149,6 +149,24 @@ void AfterWin(const PlayWiring& wiring) {
     });
 }
 
+// `play MODE D` raises the mode's own request. Before the mode listens (a
+// script's first line) the request waits for the mode's ready signal.
+void RoutePlayRequests(PlayRequestRouter& router, GameMode& mode) {
+    const GameModeName name = mode.GetGameModeName();
+    auto pending = std::make_shared<std::optional<int>>();
+    mode.onReadyForPlay.Bind([name, pending] {
+        if (!pending->has_value()) return;
+        const int difficulty = **pending;
+        pending->reset();
+        PlaySceneBuilder::RequestGame(name, difficulty);
+    });
+    router.Route(GameModeNameText(name), [name, pending, &mode](int difficulty) {
+        if (mode.IsReadyForPlay()) return PlaySceneBuilder::RequestGame(name, difficulty);
+        *pending = difficulty;
+        return true;
+    });
+}
+
 }  // namespace
 
 // The level catalogue, the registries of play modes and rule variants, every
@@ -157,12 +175,7 @@ void AfterWin(const PlayWiring& wiring) {
 // exactly as its button does.
 void PlayAssembly::Build(GameContext& context) {
     context.play = std::make_shared<PlaySystems>(PlaySceneBuilder::Build(context.scene.Root()));
-    for (const PlayModeEntry& entry : PlayModeList::All()) {
-        const GameModeName name = entry.name;
-        context.playRequests.Route(GameModeNameText(name), [name](int difficulty) {
-            return PlaySceneBuilder::RequestGame(name, difficulty);
-        });
-    }
+    for (GameMode* mode : context.play->modes) RoutePlayRequests(context.playRequests, *mode);
 
     auto* front = context.scene.FindComponent<FrontEnd>(true);
     if (!front || !front->menu || !front->nav.popups || !front->nav.popupsRoot) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float CELL = SudokuBoardView::CELL_SIZE;
 constexpr float NOTE_PADDING = 8.0f;
+constexpr float SELECTION_RING_WIDTH = 4.0f;
 
 engine::Image& AddLine(engine::SceneObject& parent, const char* name, engine::Vec2 anchorMin,
                        engine::Vec2 anchorMax) {
@@ -92,7 +93,17 @@ void BoardViewTemplates::BuildCell(engine::SceneObject& cell) {
     color.cellBkg = &bkg;
     BuildLines(cell);
 
+    // Above the lines and every background: the selected cell's ring shows over any colour.
+    engine::SceneObject& ringObject = cell.AddChild("selection_ring");
+    ringObject.Layout().Stretch();
+    auto& ring = ringObject.AddComponent<engine::Image>();
+    ring.outlineWidth = SELECTION_RING_WIDTH;
+    ring.raycastTarget = false;
+    BoardTheme::Tint(ring, BoardColorPaths::ACCENT);
+    ringObject.SetActive(false);
+
     auto& output = cell.AddComponent<CellOutput>();
+    output.selectionRing = &ringObject;
     output.numberText = &number;
     output.cellBorder = cell.GetComponent<CellBorder>();
     output.cellColor = &color;

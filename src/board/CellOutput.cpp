@@ -100,8 +100,13 @@ void CellOutput::LoadContent(int cellRow, int cellCol) {
     onLoadContentExtended.Invoke();
 }
 
+void CellOutput::SetSelectedRing(bool shown) {
+    if (selectionRing) selectionRing->SetActive(shown);
+}
+
 void CellOutput::Reset() {
     isCellClicked = true;
+    SetSelectedRing(false);
     cellAnimationExtended.Clear();
     if (CellNumbersNote* notes = Notes()) notes->Reset();
     if (cellBorder) cellBorder->Reset();

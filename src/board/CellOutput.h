@@ -28,6 +28,7 @@ public:
     engine::Label* numberText = nullptr;
     engine::Image* numberImage = nullptr;
     CellBorder* cellBorder = nullptr;
+    engine::SceneObject* selectionRing = nullptr;
     SceneEventData onLoadContentExtended;
     SceneEventData onCellAnimationStartGame;
     SceneEventData onCellAnimationCompletedGame;
@@ -79,6 +80,7 @@ public:
     void RemoveAllNumbersNote() override;
     void FillNumberNote(int number, bool undo, PoolsSceneBehaviour* cellOutputNotePool) override;
     const std::vector<int>& GetNumbersNote() const override;
+    void SetSelectedRing(bool shown) override;
 
     static constexpr float THEME_SETTLE_SECONDS = 0.02f;
 

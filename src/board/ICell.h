@@ -60,4 +60,6 @@ public:
 
     // The note digits shown, in the order they were entered.
     virtual const std::vector<int>& GetNumbersNote() const = 0;
+    // The selected cell's accent ring, kept over every background colour.
+    virtual void SetSelectedRing(bool /*shown*/) {}
 };

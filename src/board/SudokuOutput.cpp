@@ -227,6 +227,8 @@ void SudokuOutput::ShowNumber(const MoveOutcome& outcome) {
 void SudokuOutput::ShowErase(const MoveOutcome& outcome) {
     if (displayLogger && outcome.undoEntryAdded) engine::Logger::Info("[EraserCell] Number Cell ", outcome.number);
     RedrawCell(outcome.row, outcome.col);
+    // The cells the erased digit clashed with lose their marks.
+    if (sudokuCellsSelected) sudokuCellsSelected->RefreshSelection();
     onEraserClickedExtended.Invoke();
 }
 
@@ -250,7 +252,7 @@ void SudokuOutput::OnUndoClicked() {
     switch (outcome.result) {
         case MoveResult::NotesRestored:
             RedrawCell(outcome.row, outcome.col);
-            if (sudokuCellsSelected) sudokuCellsSelected->HighlightSameNumberCellSelected(-1);
+            if (sudokuCellsSelected) sudokuCellsSelected->RefreshSelection();
             break;
         case MoveResult::PlacedCorrect:
         case MoveResult::PlacedWrong:

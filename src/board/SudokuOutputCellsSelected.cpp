@@ -58,8 +58,18 @@ void SudokuOutputCellsSelected::CellClicked(int row, int col) {
     }
     rowSelected = row;
     colSelected = col;
-    cellSelected = gridCells.Get(row, col);
+    MoveRing(gridCells.Get(row, col));
     onCellSelectedExtended.Invoke(BoxedValues{row, col, cellSelected});
+    UpdateSelection();
+}
+
+void SudokuOutputCellsSelected::MoveRing(ICell* selected) {
+    if (cellSelected && cellSelected != selected) cellSelected->SetSelectedRing(false);
+    cellSelected = selected;
+    if (cellSelected) cellSelected->SetSelectedRing(true);
+}
+
+void SudokuOutputCellsSelected::RefreshSelection() {
     UpdateSelection();
 }
 
@@ -73,7 +83,11 @@ void SudokuOutputCellsSelected::UpdateSelection() {
 
 void SudokuOutputCellsSelected::HighlightSameNumberCellSelected(int number) {
     if (rowSelected == -1 || colSelected == -1) return;
-    if (!enabledHighlightSameNumber || !enabledHighlightSameNumber->GetValue()) return;
+    if (!enabledHighlightSameNumber || !enabledHighlightSameNumber->GetValue()) {
+        // Whatever the highlight settings, the player sees which cell is selected.
+        if (cellSelected) cellSelected->SetCellColor(ColorType::MainSelected_BKG);
+        return;
+    }
     const SudokuLevelData* record = currentLevelData ? &currentLevelData->Current() : nullptr;
     auto typeOf = [record](const ICell* cell) {
         return record && record->IsInside(cell->GetRow(), cell->GetCol())
@@ -108,7 +122,7 @@ void SudokuOutputCellsSelected::ReturnDefaultAllCells() {
     PaintAll(static_cast<int>(ColorType::Default_BKG));
     rowSelected = -1;
     colSelected = -1;
-    cellSelected = nullptr;
+    MoveRing(nullptr);
     cellAroundData = &emptyArea;
     emptyArea.Clear();
     onCellSelectedExtended.Invoke(BoxedValues{-1, -1, static_cast<ICell*>(nullptr)});

@@ -46,6 +46,9 @@ public:
     void SetGrid(const GridCells& grid);
     void CellClicked(int row, int col);
     void HighlightSameNumberCellSelected(int number);
+    // Paints the board around the selected cell again from what the cells show now,
+    // so marks of a digit that is gone go with it.
+    void RefreshSelection();
     void ReturnDefaultAllCells();
     void ReturnDefaultCellsSelected();
     ICell* GetCellSelected() const { return cellSelected; }
@@ -56,6 +59,8 @@ public:
 
 private:
     void UpdateSelection();
+    // The ring goes with the selection: off the cell left, on the cell taken.
+    void MoveRing(ICell* selected);
     void PaintAll(int colorType);
     void PlayAreaWave(const std::vector<ICell*>& cells, ICell* cell);
     CellsAroundData emptyArea;

@@ -33,6 +33,7 @@ void CountMistakesNumber::WrongNumber() {
     LookUpHolders();
     if (!currentLevelData) return;
     currentLevelData->Current().currentMistakes += 1;
+    currentLevelData->Current().MarkChanged();
     RefeshMistakesDisplay();
     CheckOutRangeMistakesLimit();
 }
@@ -41,6 +42,7 @@ void CountMistakesNumber::OnSecondChance() {
     if (!currentLevelData) return;
     auto& record = currentLevelData->Current();
     record.currentMistakes = std::max(0, record.currentMistakes - 1);
+    record.MarkChanged();
     RefeshMistakesDisplay();
 }
 

@@ -142,3 +142,8 @@ void GameMode::ClearResumeRecord() {
     const std::string key = LevelResumeKeyPrefix();
     if (!key.empty()) SaveAndLoadData::SaveString(key, "");
 }
+
+void GameMode::MarkReadyForPlay() {
+    readyForPlay = true;
+    onReadyForPlay.Invoke();
+}

@@ -67,6 +67,10 @@ public:
     virtual void PlayResume() {}
     // Raised whenever ResumeLine may have changed.
     SceneEventData onResumeChanged;
+    // Raised once the mode listens to its play requests; a request made
+    // earlier (a script's first line) waits for it instead of a timer.
+    SceneEventData onReadyForPlay;
+    bool IsReadyForPlay() const { return readyForPlay; }
     virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;
@@ -94,6 +98,7 @@ public:
     void Awake() override;
 
 protected:
+    void MarkReadyForPlay();
     void UpdateStatistics(StatisticsName name, float amount);
     // Stores "" under the resume key, so a finished game cannot be resumed.
     void ClearResumeRecord();
@@ -103,4 +108,5 @@ protected:
 
 private:
     bool playing = false;
+    bool readyForPlay = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Logger.h"
 #include "play/CountMistake.h"
 #include "play/GameMode.h"
+#include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SaveDataQuitGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
@@ -103,6 +104,20 @@ void GameModeFactory::OnBackHomeToResultPopup() {
     }
     currentGameMode->BackHomeToResultPopup();
     UnregisterSaveAction();
+}
+
+void GameModeFactory::LateUpdate(float /*deltaTime*/) {
+    SaveIfRecordChanged();
+}
+
+void GameModeFactory::SaveIfRecordChanged() {
+    if (!currentGameMode || !currentGameMode->IsPlaying() || !currentGameMode->currentLevelData) return;
+    const SudokuLevelData& record = currentGameMode->currentLevelData->Current();
+    // A new record (a game just started or resumed) counts as a change too.
+    if (&record == savedRecord && record.Revision() == savedRevision) return;
+    savedRecord = &record;
+    savedRevision = record.Revision();
+    SaveCurrentGame();
 }
 
 void GameModeFactory::SaveCurrentGame() {

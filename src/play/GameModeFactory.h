@@ -47,9 +47,16 @@ public:
     void OnBackHomeToResultPopup();
 
     void Awake() override;
+    // At the end of a frame in which the record in play changed, the mode
+    // writes its resume record; the store commits the frame's writes together.
+    void LateUpdate(float deltaTime) override;
     void OnDestroy() override;
 
 private:
+    void SaveIfRecordChanged();
+    const void* savedRecord = nullptr;
+    unsigned long savedRevision = 0;
+
     void SaveCurrentGame();
     void RegisterSaveAction();
     void UnregisterSaveAction();

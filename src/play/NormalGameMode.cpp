@@ -61,6 +61,7 @@ engine::Routine NormalGameMode::FirstFrame() {
     isLevelResume = LoadLevelResume();
     ResumeInfoDisplay(*sudokuLevelPlayLast);
     SetResumeButtonVisible(sudokuLevelPlayLast->gridSize != 0);
+    MarkReadyForPlay();
 }
 
 void NormalGameMode::OnDestroy() {

@@ -85,9 +85,11 @@ void SudokuInput::SelectCell(int row, int col) {
 }
 
 void SudokuInput::OnVisibleNumbersButton() {
-    Timer::Schedule(this, DELAY_SETTLE, [this] {
-        for (int digit = 1; digit <= gridSize; ++digit) VisibleNumbersButtonRemain(digit);
-    });
+    Timer::Schedule(this, DELAY_SETTLE, [this] { RefreshRemainingCounts(); });
+}
+
+void SudokuInput::RefreshRemainingCounts() {
+    for (int digit = 1; digit <= gridSize; ++digit) VisibleNumbersButtonRemain(digit);
 }
 
 void SudokuInput::VisibleNumbersButtonRemain(int digit) {

@@ -59,6 +59,8 @@ public:
     void SelectCell(int row, int col);
     void OnVisibleNumbersButton();
     void VisibleNumbersButtonRemain(int digit);
+    // Every digit's button and count from the record, in this frame.
+    void RefreshRemainingCounts();
     void UpdateNumButtonTheme(int currentThemeIndex);
     void OnPointerDown(INumberInput* button);
     void OnPointerUp(INumberInput* button);

@@ -163,7 +163,9 @@ const SudokuBoardCreator::BoardGeometry& SudokuLevelData::Geometry() const {
 }
 
 MoveOutcome SudokuLevelData::Apply(const Move& move, const MoveSettings& settings) {
-    return MoveRules(*this, settings).Apply(move);
+    MoveOutcome outcome = MoveRules(*this, settings).Apply(move);
+    if (!outcome.IsRefused()) MarkChanged();
+    return outcome;
 }
 
 MoveRefusal SudokuLevelData::RefusalOf(const Move& move, const MoveSettings& settings) const {

@@ -56,6 +56,10 @@ public:
     // undo entry it needs is made here, never by a view.
     MoveOutcome Apply(const Move& move, const MoveSettings& settings = {});
     MoveRefusal RefusalOf(const Move& move, const MoveSettings& settings = {}) const;
+    // Counts the changes of play (moves, mistakes), so the game can save the
+    // record in the frame it changed. Not stored.
+    unsigned long Revision() const { return revision; }
+    void MarkChanged() { ++revision; }
 
     void ReplayGame();
     void ReturnDefaultSettings();
@@ -97,6 +101,7 @@ private:
     void ClearPlayerEntries();
 
     mutable SudokuBoardCreator::BoardGeometry geometry;
+    unsigned long revision = 0;
 };
 
 SUDOKU_JSON_RECORD(SudokuLevelData, difficultIndex, currentMistakes, totalMistakes, playedTime, gridSize,

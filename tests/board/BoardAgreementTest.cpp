@@ -10,6 +10,13 @@
 namespace boardtest {
 namespace {
 
+// The sanitizer build runs each step many times slower; a quarter of the steps keeps it quick.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int RANDOM_STEPS = 1500;
+#else
+constexpr int RANDOM_STEPS = 6000;
+#endif
+
 class BoardAgreementTest : public BoardFixture {
 protected:
     // True when the step was a move that reached the record.
@@ -102,7 +109,7 @@ TEST_F(BoardAgreementTest, RandomMovesKeepRecordAndViewsTogether) {
     // Without the hint light the hint lands at once, so every step checks a settled board.
     Output().effectHintPool = nullptr;
     std::mt19937 random(20240611);
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < RANDOM_STEPS; ++step) {
         const std::string before = Record().ToJson();
         if (RandomMove(random)) {
             ASSERT_EQ(OutcomeDisagreement(Output().LastOutcome(), before), "") << "step " << step;

@@ -1,7 +1,10 @@
 // Selection backgrounds under the two highlight settings, the area scan, and
 // the board animations (completion waves, exit order and fade, solved flash).
+#include <functional>
+
 #include "BoardTestSupport.h"
 #include "board/CellColor.h"
+#include "board/CellOutput.h"
 #include "board/CellOutputLook.h"
 #include "board/SudokuOutputGridCellsAnimation.h"
 #include "board/SudokuOutputWinAnimation.h"
@@ -21,6 +24,14 @@ public:
         StartGame();
     }
     Bkg Color(int row, int col) { return Cell(row, col).GetCellColor()->CurrentColorType(); }
+    // Places `digit` where it is correct in row 0 (right of (0, 1)); gives its column, or -1.
+    int PlaceWrongDigitOfCellInItsRow(int digit) {
+        int column = -1;
+        for (int c = 2; c < 9; ++c)
+            if (Correct(0, c) == digit) column = c;
+        if (column >= 0) Place(0, column, digit);
+        return column;
+    }
     void Highlights(bool region, bool sameNumber) {
         SetSetting(ResourcesPathGame::ENABLED_REGION_HIGHLIGHT_SAVE_AND_LOAD_DATA, region);
         SetSetting(ResourcesPathGame::ENABLED_HIGHLIGHT_SAME_NUMBER_SAVE_AND_LOAD_DATA, sameNumber);
@@ -80,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     Bkg::Highlight_BKG, Bkg::Default_BKG},
                       SelectionCase{false, true, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
                                     Bkg::Highlight_BKG, Bkg::Default_BKG},
-                      SelectionCase{true, false, Bkg::SubSelected_BKG, Bkg::SubSelected_BKG, Bkg::Default_BKG,
-                                    Bkg::Default_BKG},
-                      SelectionCase{false, false, Bkg::Default_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
+                      // The selected cell keeps its mark with either highlight off, or both.
+                      SelectionCase{true, false, Bkg::MainSelected_BKG, Bkg::SubSelected_BKG,
+                                    Bkg::Default_BKG, Bkg::Default_BKG},
+                      SelectionCase{false, false, Bkg::MainSelected_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
                                     Bkg::Default_BKG}));
 
 TEST_F(BoardSelectionTest, CentreCellAreaHasTwentyOneCellsAndNineOfEachKind) {
@@ -100,11 +112,8 @@ TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighligh
     Highlights(true, true);
     const int wrong = WrongDigit(0, 1);
     // The same wrong digit again in the row, and a correct one elsewhere.
-    int rowCol = -1;
-    for (int c = 2; c < 9; ++c)
-        if (Correct(0, c) == wrong) rowCol = c;
+    const int rowCol = PlaceWrongDigitOfCellInItsRow(wrong);
     ASSERT_GE(rowCol, 0);
-    Place(0, rowCol, wrong);  // correct there
     int far = -1;
     for (int r = 3; r < 9; ++r)
         if (Correct(r, 4) == wrong && r != 4) far = r;
@@ -114,6 +123,43 @@ TEST_F(BoardSelectionTest, WrongSelectedDigitMarksItsRepeatsInTheAreaAndHighligh
     EXPECT_EQ(Color(0, 1), Bkg::MainSelected_BKG);
     EXPECT_EQ(Color(0, rowCol), Bkg::Wrong_BKG);
     EXPECT_EQ(Color(far, 4), Bkg::Highlight_BKG);
+}
+
+// The clashes of a wrong digit go with it, whether it is erased, taken back or tapped again.
+TEST_F(BoardSelectionTest, TheMarksOfAWrongDigitGoWhenTheDigitGoes) {
+    Highlights(true, true);
+    const int wrong = WrongDigit(0, 1);
+    const int rowCol = PlaceWrongDigitOfCellInItsRow(wrong);
+    ASSERT_GE(rowCol, 0);
+    const std::vector<std::function<void()>> takeAway{[this] { Output().OnEraserClicked(); },
+                                                      [this] { Output().OnUndoClicked(); },
+                                                      [this, wrong] { Place(0, 1, wrong); }};
+    for (std::size_t i = 0; i < takeAway.size(); ++i) {
+        SCOPED_TRACE(i);
+        Place(0, 1, wrong);
+        ASSERT_EQ(Color(0, rowCol), Bkg::Wrong_BKG);
+        takeAway[i]();
+        EXPECT_EQ(Record().GetNumberToCellOutput(0, 1), -1);
+        EXPECT_EQ(Color(0, rowCol), Bkg::SubSelected_BKG);
+        EXPECT_EQ(Color(0, 1), Bkg::MainSelected_BKG);
+    }
+}
+
+TEST_F(BoardSelectionTest, OnlyTheSelectedCellWearsTheRingWhateverItsColour) {
+    auto ringShown = [this](int row, int col) {
+        return static_cast<CellOutput&>(Cell(row, col)).selectionRing->ActiveSelf();
+    };
+    Highlights(false, false);
+    Select(2, 3);
+    EXPECT_TRUE(ringShown(2, 3));
+    EXPECT_EQ(Color(2, 3), Bkg::MainSelected_BKG);
+    Select(5, 6);
+    EXPECT_FALSE(ringShown(2, 3));
+    EXPECT_TRUE(ringShown(5, 6));
+    Cell(5, 6).SetCellColor(Bkg::Complete_BKG);  // a completion wave passing over it
+    EXPECT_TRUE(ringShown(5, 6));
+    Selection().ReturnDefaultAllCells();
+    EXPECT_FALSE(ringShown(5, 6));
 }
 
 TEST_F(BoardSelectionTest, TappingTheSelectedCellAgainChangesNothing) {

@@ -245,7 +245,8 @@ TEST_F(PlayModeTest, AReplayKeepsTheLevelShiftAndLimit) {
     EXPECT_EQ(Record().GetCellType(0, 1), CellType::Empty);
     EXPECT_EQ(Record().totalMistakes, 1) << "the replayed game keeps its own limit";
     EXPECT_EQ(Classic(systems)->KeyStatistics(), "Normal_Normal_0");
-    EXPECT_EQ(Stored(), "");
+    // The replayed game is in play, so the frame that began it saved it: the fresh board, not the old one.
+    EXPECT_EQ(Stored(), Record().ToJson());
 }
 
 TEST_F(PlayModeTest, WithoutACurrentModeTheFactoryOnlyLogs) {

@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace script_test {
 
@@ -67,16 +71,23 @@ std::string GameRun::ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-GameOutput GameRun::Play(const std::string& script, const std::vector<std::string>& extraArgs) const {
+std::filesystem::path GameRun::WriteScript(const std::string& script) const {
     const auto scriptFile = folder / ("script" + std::to_string(scriptsWritten++) + ".txt");
     WriteFile(scriptFile, script);
-    std::vector<std::string> args{"--headless", "--data-dir", DataDir().string(), "--script",
-                                  scriptFile.string()};
+    return scriptFile;
+}
+
+std::vector<std::string> GameRun::HeadlessArgs(const std::filesystem::path& scriptFile) const {
+    return {"--headless", "--data-dir", DataDir().string(), "--script", scriptFile.string()};
+}
+
+GameOutput GameRun::Play(const std::string& script, const std::vector<std::string>& extraArgs) const {
+    std::vector<std::string> args = HeadlessArgs(WriteScript(script));
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     return Launch(args);
 }
 
-GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
+int GameRun::Spawn(const std::vector<std::string>& args) const {
     const auto outFile = folder / "stdout.txt";
     const auto errFile = folder / "stderr.txt";
     const auto binary = Binary().string();
@@ -86,7 +97,6 @@ GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    GameOutput output;
     const pid_t child = ::fork();
     if (child == 0) {
         const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -96,12 +106,16 @@ GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
         ::execv(binary.c_str(), argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+GameOutput GameRun::Collect(int child) const {
+    GameOutput output;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child)
         output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-
-    output.out = ReadFile(outFile);
-    output.err = ReadFile(errFile);
+    output.out = ReadFile(folder / "stdout.txt");
+    output.err = ReadFile(folder / "stderr.txt");
     output.lines = SplitLines(output.out);
     for (const auto& line : output.lines) {
         if (line.empty() || line.front() != '{') continue;
@@ -109,6 +123,26 @@ GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
         if (!parsed.is_discarded()) output.states.push_back(std::move(parsed));
     }
     return output;
+}
+
+GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
+    return Collect(Spawn(args));
+}
+
+GameOutput GameRun::PlayUntilKilled(const std::string& script, int states, int timeoutSeconds) const {
+    // The last run's lines must not count as this one's.
+    std::filesystem::remove(folder / "stdout.txt");
+    const int child = Spawn(HeadlessArgs(WriteScript(script)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (child > 0 && std::chrono::steady_clock::now() < deadline) {
+        const auto lines = SplitLines(ReadFile(folder / "stdout.txt"));
+        const auto printed = std::count_if(lines.begin(), lines.end(),
+                                           [](const std::string& line) { return line.rfind("{", 0) == 0; });
+        if (printed >= states) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (child > 0) ::kill(child, SIGKILL);
+    return Collect(child);
 }
 
 }  // namespace script_test

@@ -32,6 +32,9 @@ public:
     GameOutput Play(const std::string& script, const std::vector<std::string>& extraArgs = {}) const;
     // The binary with exactly these arguments.
     GameOutput Launch(const std::vector<std::string>& args) const;
+    // Plays the script headless and kills the game with SIGKILL (no pause, no
+    // quit) once it has printed `states` state lines, or after `timeoutSeconds`.
+    GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60) const;
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataDir() const { return folder / "data"; }
@@ -42,6 +45,12 @@ public:
     static std::string ReadFile(const std::filesystem::path& file);
 
 private:
+    std::filesystem::path WriteScript(const std::string& script) const;
+    std::vector<std::string> HeadlessArgs(const std::filesystem::path& scriptFile) const;
+    // Starts the binary with its output going to the run's two files.
+    int Spawn(const std::vector<std::string>& args) const;
+    GameOutput Collect(int child) const;
+
     std::filesystem::path folder;
     // Numbered per run, so a script's file name (and the errors that quote
     // it) does not depend on which tests ran before.

@@ -148,6 +148,16 @@ TEST(ScriptRun, PlayRaisesTheClassicModesOwnRequest) {
     EXPECT_EQ(playing["level"]["gridSize"], 9);
 }
 
+TEST(ScriptRun, PlayAsTheFirstLineStartsTheGameOnceTheModeIsReady) {
+    GameRun run;
+    const auto output = run.Play("play Normal 2\nwait 1\nstate\n", {"--seed", "7"});
+    ASSERT_EQ(output.exitCode, 0) << output.err;
+    ASSERT_EQ(output.states.size(), 1u);
+    EXPECT_EQ(output.states[0]["screen"], "game");
+    EXPECT_EQ(output.states[0]["gameMode"], "Normal");
+    EXPECT_EQ(output.states[0]["level"]["difficultIndex"], 2);
+}
+
 TEST(ScriptRun, APlayRequestIsNeverAScriptError) {
     // Whether a mode listens is the game's business; the script goes on.
     GameRun run;
