@@ -4,6 +4,7 @@
 // month won whole earns its trophy with its animation once.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -108,6 +109,25 @@ TEST(DailyGameScript, AWinMarksThePlayedDayAndTheMenuAndCalendarShowItAfterARest
     EXPECT_EQ(later.states[0]["daily"]["menuCard"]["done"], false) << "today is not won";
     EXPECT_TRUE(DayWon(later.states[1], 2025, 3, 12));
     EXPECT_EQ(later.states[1]["daily"]["selected"], Json::parse("[2025,3,12]"));
+}
+
+TEST(DailyGameScript, AKillRightAfterTheWinningDigitLosesNoMark) {
+    GameRun run;
+    const Json level = StartDailyGame(run, "2025-03-14");
+    ASSERT_TRUE(level.is_object());
+    // The last digit, one frame, a state line to know it is in, and a wait
+    // the kill cuts short: no pause, no quit, no save on the way out.
+    const auto killed = run.PlayUntilKilled(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY +
+                                                PlayedLevel(level).SolvingSteps() + "frames 1\nstate\nwait 100000\n",
+                                            1, 60, Args("2025-03-14"));
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
+    ASSERT_EQ(killed.states.size(), 1u) << killed.out;
+
+    const auto after = run.Play(std::string("wait 1\nstate\n") + OPEN_CALENDAR + "state\nquit\n", Args("2025-03-14"));
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_EQ(after.states[0]["daily"]["menuCard"]["done"], true);
+    EXPECT_TRUE(DayWon(after.states[1], 2025, 3, 14));
+    EXPECT_EQ(after.states[1]["daily"]["selected"], Json::parse("[2025,3,13]")) << "today is won: the day before";
 }
 
 TEST(DailyGameScript, TwoDatesKeepTwoGamesAndALeftGameIsFoundFromTheCalendar) {

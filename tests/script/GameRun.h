@@ -34,7 +34,8 @@ public:
     GameOutput Launch(const std::vector<std::string>& args) const;
     // Plays the script headless and kills the game with SIGKILL (no pause, no
     // quit) once it has printed `states` state lines, or after `timeoutSeconds`.
-    GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60) const;
+    GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60,
+                               const std::vector<std::string>& extraArgs = {}) const;
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataDir() const { return folder / "data"; }
