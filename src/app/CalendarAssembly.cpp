@@ -37,7 +37,8 @@ constexpr const char* DAILY_STATE = "daily";
 // A gift of the month pays its reward line into the resources.
 void PayGift(int giftIndex) {
     auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(CalendarPaths::GIFT_REWARDS);
-    auto* registry = SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
+    auto* registry =
+        SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
     if (!rewards || !registry) return;
     if (giftIndex < 0 || giftIndex >= static_cast<int>(rewards->resources.size())) {
         engine::Logger::Error("[CalendarAssembly] Gift ", giftIndex, " has no reward line; nothing is paid");
@@ -72,7 +73,8 @@ void CalendarAssembly::Build(GameContext& context) {
         engine::Logger::Error("[CalendarAssembly] No front end in the scene: the game has no daily calendar");
         return;
     }
-    auto made = std::make_shared<CalendarObjects>(CalendarSceneBuilder::Build(context.canvas.Object(), front->nav));
+    auto made =
+        std::make_shared<CalendarObjects>(CalendarSceneBuilder::Build(context.canvas.Object(), front->nav));
     context.state.Provide(DAILY_STATE, [made] { return CalendarSceneBuilder::State(*made); });
     engine::SceneObject* card = front->menu ? front->menu->Object().Find(DAILY_CARD) : nullptr;
     if (card)

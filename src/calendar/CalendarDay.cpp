@@ -8,7 +8,8 @@
 namespace {
 
 std::chrono::year_month_day Ymd(int year, int month, int day) {
-    return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+    return std::chrono::year_month_day{std::chrono::year{year},
+                                       std::chrono::month{static_cast<unsigned>(month)},
                                        std::chrono::day{static_cast<unsigned>(day)}};
 }
 
@@ -26,7 +27,8 @@ CalendarDay CalendarDay::FromWallTime(engine::WallTime time) {
 int CalendarDay::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) return 0;
     const auto last = std::chrono::year_month_day_last{
-        std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+        std::chrono::year{year},
+        std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

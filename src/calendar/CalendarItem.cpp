@@ -64,7 +64,8 @@ void CalendarItem::RefreshLook() {
         UiKit::SetRole(completeIcon->Object(), selected ? ThemeColors::ON_ACCENT : ThemeColors::ACCENT);
     if (dayText) {
         dayText->Object().SetActive(!completed);
-        const char* role = selected ? ThemeColors::ON_ACCENT : (today ? ThemeColors::ACCENT : ThemeColors::TEXT);
+        const char* role =
+            selected ? ThemeColors::ON_ACCENT : (today ? ThemeColors::ACCENT : ThemeColors::TEXT);
         dayText->color.a = isLocked ? LOCKED_ALPHA : 1.0f;
         UiKit::SetRole(dayText->Object(), role, true);
         dayText->bold = selected || today;

@@ -20,8 +20,8 @@ public:
     engine::SceneObject* completeObj = nullptr;  // the won mark
     engine::Image* completeIcon = nullptr;
     engine::SceneObject* completeDisc = nullptr;  // behind the mark; the selection disc stands in for it
-    engine::SceneObject* currentObj = nullptr;  // the selection disc
-    engine::SceneObject* todayObj = nullptr;    // a ring around today
+    engine::SceneObject* currentObj = nullptr;    // the selection disc
+    engine::SceneObject* todayObj = nullptr;      // a ring around today
     engine::Label* dayText = nullptr;
     engine::Button* button = nullptr;
     bool isLocked = false;

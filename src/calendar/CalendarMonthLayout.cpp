@@ -32,7 +32,8 @@ bool CalendarMonthLayout::IsLocked(const CalendarDay& date, const CalendarDay& t
     return date > today;
 }
 
-int CalendarMonthLayout::DefaultDay(int year, int month, const CalendarDay& today, const std::vector<bool>& won) {
+int CalendarMonthLayout::DefaultDay(int year, int month, const CalendarDay& today,
+                                    const std::vector<bool>& won) {
     for (int day = CalendarDay::DaysInMonth(year, month); day >= 1; --day) {
         const bool dayWon = day <= static_cast<int>(won.size()) && won[static_cast<std::size_t>(day - 1)];
         if (!IsLocked({year, month, day}, today) && !dayWon) return day;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/LocalizedPatternVariable.h"
 #include "calendar/CalendarDay.h"
 #include "calendar/CalendarGame.h"
 #include "calendar/CalendarItem.h"
@@ -16,7 +17,6 @@
 #include "calendar/SearchStringSO.h"
 #include "calendar/TrophiesPage.h"
 #include "calendar/TrophyItem.h"
-#include "board/LocalizedPatternVariable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,7 +93,8 @@ engine::Button& IconButton(engine::SceneObject& object, const char* sprite, cons
 CalendarItem& BuildDayCell(engine::SceneObject& grid, int position) {
     const float x = GRID_LEFT + static_cast<float>(position % 7) * CELL_WIDTH;
     const float y = 24.0f + WEEKDAY_ROW + static_cast<float>(position / 7) * CELL_HEIGHT;
-    engine::SceneObject& object = UiKit::Child(grid, "place_" + std::to_string(position), x, y, CELL_WIDTH, CELL_HEIGHT);
+    engine::SceneObject& object =
+        UiKit::Child(grid, "place_" + std::to_string(position), x, y, CELL_WIDTH, CELL_HEIGHT);
     auto& item = object.AddComponent<CalendarItem>();
     item.button = &object.AddComponent<engine::Button>();
     object.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -125,14 +126,48 @@ CalendarItem& BuildDayCell(engine::SceneObject& grid, int position) {
     return item;
 }
 
+// A gift on the bar, anchored at the bar's left edge; SetProgress moves it
+// to its threshold.
+MonthProgressBar::Gift BuildGiftMarker(engine::SceneObject& bar, int index) {
+    constexpr float GIFT = 76.0f;
+    MonthProgressBar::Gift gift;
+    engine::SceneObject& object = bar.AddChild("gift_" + std::to_string(index));
+    object.Layout().anchorMin = object.Layout().anchorMax = {0.0f, 0.5f};
+    object.Layout().pivot = {0.5f, 0.5f};
+    object.Layout().sizeDelta = {GIFT, GIFT + 56.0f};
+    object.Layout().anchoredPosition = {0.0f, 28.0f};
+    gift.object = &object;
+    engine::SceneObject& giftDisc = UiKit::Child(object, "disc", 0.0f, 0.0f, GIFT, GIFT);
+    auto& face = UiKit::Panel(giftDisc, ThemeColors::SURFACE, GIFT * 0.5f);
+    face.raycastTarget = false;
+    gift.disc = &giftDisc;
+    engine::SceneObject& ring = UiKit::Child(object, "ring", 0.0f, 0.0f, GIFT, GIFT);
+    auto& outline = UiKit::Panel(ring, ThemeColors::ACCENT_SOFT, GIFT * 0.5f);
+    outline.outlineWidth = 4.0f;
+    outline.raycastTarget = false;
+    engine::SceneObject& icon = UiKit::Child(object, "icon", 18.0f, 18.0f, GIFT - 36.0f, GIFT - 36.0f);
+    UiKit::Icon(icon, "Icons/gift.svg", ThemeColors::TEXT_SECONDARY);
+    gift.icon = &icon;
+    engine::SceneObject& check = UiKit::Child(object, "check", GIFT - 30.0f, -6.0f, 36.0f, 36.0f);
+    UiKit::Panel(check, ThemeColors::ACCENT, 18.0f).raycastTarget = false;
+    UiKit::Icon(UiKit::Child(check, "icon", 6.0f, 6.0f, 24.0f, 24.0f), "Icons/check.svg",
+                ThemeColors::ON_ACCENT);
+    gift.check = &check;
+    engine::SceneObject& threshold = UiKit::Child(object, "days", -12.0f, GIFT + 8.0f, GIFT + 24.0f, 44.0f);
+    gift.thresholdText = &UiKit::PlainText(threshold, "", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    return gift;
+}
+
 TrophyItem& BuildTrophyItem(engine::SceneObject& place, SearchStringSO* monthNames) {
-    engine::SceneObject& object = UiKit::Child(place, "trophy", 0.0f, 0.0f, place.Layout().sizeDelta.x,
-                                               place.Layout().sizeDelta.y);
+    engine::SceneObject& object =
+        UiKit::Child(place, "trophy", 0.0f, 0.0f, place.Layout().sizeDelta.x, place.Layout().sizeDelta.y);
     auto& item = object.AddComponent<TrophyItem>();
     item.searchMonthName = monthNames;
     constexpr float DISC = 156.0f;
-    item.trophy = TrophyBadge::Build(object, "disc", (object.Layout().sizeDelta.x - DISC) * 0.5f, 12.0f, DISC);
-    engine::SceneObject& name = UiKit::Child(object, "name", 0.0f, 12.0f + DISC + 12.0f, object.Layout().sizeDelta.x, 44.0f);
+    item.trophy =
+        TrophyBadge::Build(object, "disc", (object.Layout().sizeDelta.x - DISC) * 0.5f, 12.0f, DISC);
+    engine::SceneObject& name =
+        UiKit::Child(object, "name", 0.0f, 12.0f + DISC + 12.0f, object.Layout().sizeDelta.x, 44.0f);
     item.monthInfoText = &UiKit::PlainText(name, "", UiKit::CAPTION, true, ThemeColors::TEXT_SECONDARY);
     return item;
 }
@@ -173,7 +208,8 @@ CalendarObjects CalendarSceneBuilder::Build(engine::SceneObject& root, const Nav
     screen.id = ConstValue::ScreenObjName::CALENDAR;
     screen.monthsData = made.monthsData;
     screen.searchMonthName = SearchDataFromResourcesFolder::Get<SearchStringSO>(CalendarPaths::MONTH_NAMES);
-    screen.dailyChallenge = SearchDataFromResourcesFolder::Get<DailyChallengeSO>(CalendarPaths::DAILY_CHALLENGE);
+    screen.dailyChallenge =
+        SearchDataFromResourcesFolder::Get<DailyChallengeSO>(CalendarPaths::DAILY_CHALLENGE);
     screen.daysRequestClaimReward =
         SearchDataFromResourcesFolder::Get<IntArraySO>(CalendarPaths::DAYS_REQUEST_CLAIM_REWARD);
     made.screen = &screen;
@@ -207,16 +243,20 @@ CalendarObjects CalendarSceneBuilder::Build(engine::SceneObject& root, const Nav
     return made;
 }
 
-void CalendarSceneBuilder::BuildTopBar(engine::SceneObject& screen, CalendarObjects& made, const NavigationRefs& nav) {
+void CalendarSceneBuilder::BuildTopBar(engine::SceneObject& screen, CalendarObjects& made,
+                                       const NavigationRefs& nav) {
     engine::SceneObject& back = UiKit::Child(screen, "back_button", 36.0f, 72.0f, 120.0f, 120.0f);
-    IconButton(back, "Icons/back.svg", ThemeColors::TEXT, 60.0f).onClick.Bind([&s = *made.screen] { s.Back(); });
+    IconButton(back, "Icons/back.svg", ThemeColors::TEXT, 60.0f).onClick.Bind([&s = *made.screen] {
+        s.Back();
+    });
     engine::SceneObject& header = UiKit::Child(screen, "header", 180.0f, 72.0f, 720.0f, 120.0f);
     UiKit::Text(header, "mode_daily", UiKit::SCREEN_HEADER, true, ThemeColors::TEXT);
     engine::SceneObject& room = UiKit::Child(screen, "trophy_room_button", 924.0f, 72.0f, 120.0f, 120.0f);
     UiKit::Panel(room, ThemeColors::SURFACE, 60.0f);
     room.AddComponent<engine::Button>().onClick.Bind(
         [popups = nav.popups] { popups->OnShowPopup(ConstValue::POPUP_DAILY_TROPHIES_ROOM); });
-    UiKit::Icon(UiKit::Child(room, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/trophy.svg", ThemeColors::ACCENT);
+    UiKit::Icon(UiKit::Child(room, "icon", 30.0f, 30.0f, 60.0f, 60.0f), "Icons/trophy.svg",
+                ThemeColors::ACCENT);
 }
 
 void CalendarSceneBuilder::BuildMonthNavigation(engine::SceneObject& screen, CalendarObjects& made) {
@@ -225,9 +265,8 @@ void CalendarSceneBuilder::BuildMonthNavigation(engine::SceneObject& screen, Cal
     texts.monthTitle.compute = [owner] { return owner->MonthTitle(); };
     engine::SceneObject& nav = UiKit::Child(screen, "month_nav", MARGIN, 228.0f, CARD_WIDTH, 120.0f);
     engine::SceneObject& prev = UiKit::Child(nav, "prev_month", 0.0f, 0.0f, 120.0f, 120.0f);
-    IconButton(prev, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f, 180.0f).onClick.Bind([&c = *made.calendar] {
-        c.OnMonthTimeChanged(-1);
-    });
+    IconButton(prev, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f, 180.0f)
+        .onClick.Bind([&c = *made.calendar] { c.OnMonthTimeChanged(-1); });
     engine::SceneObject& next = UiKit::Child(nav, "next_month", CARD_WIDTH - 120.0f, 0.0f, 120.0f, 120.0f);
     IconButton(next, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f).onClick.Bind([&c = *made.calendar] {
         c.OnMonthTimeChanged(1);
@@ -235,25 +274,29 @@ void CalendarSceneBuilder::BuildMonthNavigation(engine::SceneObject& screen, Cal
     made.calendar->buttonPrevMonth = &prev;
     made.calendar->buttonNextMonth = &next;
     engine::SceneObject& title = UiKit::Child(nav, "title", 132.0f, 0.0f, CARD_WIDTH - 264.0f, 120.0f);
-    made.screen->dateDisplayText = &ComputedText(title, texts.monthTitle, UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
+    made.screen->dateDisplayText =
+        &ComputedText(title, texts.monthTitle, UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
 }
 
 void CalendarSceneBuilder::BuildGrid(engine::SceneObject& screen, CalendarObjects& made) {
     engine::SceneObject& grid = UiKit::Child(screen, "grid", MARGIN, GRID_TOP, CARD_WIDTH, GRID_CARD_HEIGHT);
     UiKit::Panel(grid, ThemeColors::SURFACE, UiKit::POPUP_RADIUS).raycastTarget = false;
     for (int i = 0; i < 7; ++i) {
-        engine::SceneObject& name = UiKit::Child(grid, "weekday_" + std::to_string(i),
-                                                 GRID_LEFT + static_cast<float>(i) * CELL_WIDTH, 24.0f, CELL_WIDTH, WEEKDAY_ROW - 12.0f);
+        engine::SceneObject& name =
+            UiKit::Child(grid, "weekday_" + std::to_string(i), GRID_LEFT + static_cast<float>(i) * CELL_WIDTH,
+                         24.0f, CELL_WIDTH, WEEKDAY_ROW - 12.0f);
         UiKit::Text(name, "weekday_" + std::to_string(i), UiKit::CAPTION, true, ThemeColors::TEXT_SECONDARY);
     }
-    engine::SceneObject& divider = UiKit::Child(grid, "divider", 24.0f, 24.0f + WEEKDAY_ROW - 6.0f, CARD_WIDTH - 48.0f, 2.0f);
+    engine::SceneObject& divider =
+        UiKit::Child(grid, "divider", 24.0f, 24.0f + WEEKDAY_ROW - 6.0f, CARD_WIDTH - 48.0f, 2.0f);
     UiKit::Panel(divider, ThemeColors::DIVIDER).raycastTarget = false;
     for (int position = 0; position < CalendarMonthLayout::totalDate; ++position)
         made.calendar->items[static_cast<std::size_t>(position)] = &BuildDayCell(grid, position);
 }
 
 void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, CalendarObjects& made) {
-    engine::SceneObject& card = UiKit::Child(screen, "progress", MARGIN, PROGRESS_TOP, CARD_WIDTH, PROGRESS_HEIGHT);
+    engine::SceneObject& card =
+        UiKit::Child(screen, "progress", MARGIN, PROGRESS_TOP, CARD_WIDTH, PROGRESS_HEIGHT);
     UiKit::Panel(card, ThemeColors::SURFACE, UiKit::POPUP_RADIUS).raycastTarget = false;
 
     // The month's trophy on the left.
@@ -271,7 +314,8 @@ void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, Calend
     engine::SceneObject& caption = UiKit::Child(card, "caption", LEFT, 36.0f, width - 180.0f, 52.0f);
     UiKit::Text(caption, "daily_days_won", UiKit::BODY, true, ThemeColors::TEXT).horizontal =
         engine::HorizontalAlign::Left;
-    engine::SceneObject& countObject = UiKit::Child(card, "count", LEFT + width - 180.0f, 36.0f, 180.0f, 52.0f);
+    engine::SceneObject& countObject =
+        UiKit::Child(card, "count", LEFT + width - 180.0f, 36.0f, 180.0f, 52.0f);
     auto& count = UiKit::PlainText(countObject, "0/31", UiKit::BODY, true, ThemeColors::ACCENT);
     count.horizontal = engine::HorizontalAlign::Right;
 
@@ -288,47 +332,20 @@ void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, Calend
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;
     bar.fill = &fill;
-    constexpr float GIFT = 76.0f;
-    for (int i = 0; i < MAX_GIFTS; ++i) {
-        MonthProgressBar::Gift gift;
-        // Anchored at the bar's left edge; SetProgress moves it along the bar.
-        engine::SceneObject& object = barObject.AddChild("gift_" + std::to_string(i));
-        object.Layout().anchorMin = object.Layout().anchorMax = {0.0f, 0.5f};
-        object.Layout().pivot = {0.5f, 0.5f};
-        object.Layout().sizeDelta = {GIFT, GIFT + 56.0f};
-        object.Layout().anchoredPosition = {0.0f, 28.0f};
-        gift.object = &object;
-        engine::SceneObject& giftDisc = UiKit::Child(object, "disc", 0.0f, 0.0f, GIFT, GIFT);
-        auto& face = UiKit::Panel(giftDisc, ThemeColors::SURFACE, GIFT * 0.5f);
-        face.raycastTarget = false;
-        gift.disc = &giftDisc;
-        engine::SceneObject& ring = UiKit::Child(object, "ring", 0.0f, 0.0f, GIFT, GIFT);
-        auto& outline = UiKit::Panel(ring, ThemeColors::ACCENT_SOFT, GIFT * 0.5f);
-        outline.outlineWidth = 4.0f;
-        outline.raycastTarget = false;
-        engine::SceneObject& icon = UiKit::Child(object, "icon", 18.0f, 18.0f, GIFT - 36.0f, GIFT - 36.0f);
-        UiKit::Icon(icon, "Icons/gift.svg", ThemeColors::TEXT_SECONDARY);
-        gift.icon = &icon;
-        engine::SceneObject& check = UiKit::Child(object, "check", GIFT - 30.0f, -6.0f, 36.0f, 36.0f);
-        UiKit::Panel(check, ThemeColors::ACCENT, 18.0f).raycastTarget = false;
-        UiKit::Icon(UiKit::Child(check, "icon", 6.0f, 6.0f, 24.0f, 24.0f), "Icons/check.svg", ThemeColors::ON_ACCENT);
-        gift.check = &check;
-        engine::SceneObject& threshold = UiKit::Child(object, "days", -12.0f, GIFT + 8.0f, GIFT + 24.0f, 44.0f);
-        gift.thresholdText = &UiKit::PlainText(threshold, "", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
-        bar.gifts.push_back(gift);
-    }
+    for (int i = 0; i < MAX_GIFTS; ++i) bar.gifts.push_back(BuildGiftMarker(barObject, i));
     made.screen->progressBarDaysCompleted = &bar;
 
     engine::SceneObject& earned = UiKit::Child(card, "trophy_earned", LEFT, 264.0f, width, 48.0f);
     UiKit::Text(earned, "daily_trophy_earned", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
         engine::HorizontalAlign::Left;
     engine::SceneObject& waiting = UiKit::Child(card, "trophy_waiting", LEFT, 264.0f, width, 60.0f);
-    auto& waitingLabel = UiKit::Text(waiting, "daily_trophy_waiting", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    auto& waitingLabel =
+        UiKit::Text(waiting, "daily_trophy_waiting", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     waitingLabel.horizontal = engine::HorizontalAlign::Left;
     engine::SceneObject& fresh = UiKit::Child(disc, "new_trophy", -24.0f, DISC - 40.0f, DISC + 48.0f, 48.0f);
     UiKit::Panel(fresh, ThemeColors::ACCENT, 24.0f).raycastTarget = false;
-    UiKit::Text(UiKit::Child(fresh, "label", 12.0f, 0.0f, DISC + 24.0f, 48.0f), "daily_new_trophy", UiKit::CAPTION,
-                true, ThemeColors::ON_ACCENT);
+    UiKit::Text(UiKit::Child(fresh, "label", 12.0f, 0.0f, DISC + 24.0f, 48.0f), "daily_new_trophy",
+                UiKit::CAPTION, true, ThemeColors::ON_ACCENT);
     fresh.SetActive(false);
     trophy.earnedText = &earned;
     trophy.waitingText = &waiting;
@@ -339,7 +356,8 @@ void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, Calendar
     auto& texts = *screen.GetComponent<CalendarTexts>();
     CalendarGame* calendar = made.calendar;
     texts.selectedDate.compute = [calendar] { return DateText(calendar->CellSelectedDateTime()); };
-    engine::SceneObject& play = UiKit::Child(screen, "play_button", 90.0f, PLAY_TOP, 900.0f, UiKit::PILL_HEIGHT);
+    engine::SceneObject& play =
+        UiKit::Child(screen, "play_button", 90.0f, PLAY_TOP, 900.0f, UiKit::PILL_HEIGHT);
     made.playButton = &UiKit::Pill(play, "daily_play", true);
     CalendarScreenObj* owner = made.screen;
     texts.playCaption.compute = [owner] { return owner->PlayText(); };
@@ -347,27 +365,32 @@ void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, Calendar
     caption.GetComponent<LocalizedText>()->localizedVariable = &texts.playCaption;
     made.playButtonText = caption.GetComponent<engine::Label>();
     made.screen->playButtonText = made.playButtonText;
-    engine::SceneObject& date = UiKit::Child(screen, "selected_date", 90.0f, PLAY_TOP + UiKit::PILL_HEIGHT + 12.0f,
-                                             900.0f, 52.0f);
-    made.selectedDateText = &ComputedText(date, texts.selectedDate, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    engine::SceneObject& date =
+        UiKit::Child(screen, "selected_date", 90.0f, PLAY_TOP + UiKit::PILL_HEIGHT + 12.0f, 900.0f, 52.0f);
+    made.selectedDateText =
+        &ComputedText(date, texts.selectedDate, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     made.screen->selectedDateText = made.selectedDateText;
     made.screen->formatDate = [](const CalendarDay& day) { return DateText(day); };
 }
 
-CalendarTrophiesRoomPopup& CalendarSceneBuilder::BuildTrophyRoom(const NavigationRefs& nav, CalendarObjects& made) {
+CalendarTrophiesRoomPopup& CalendarSceneBuilder::BuildTrophyRoom(const NavigationRefs& nav,
+                                                                 CalendarObjects& made) {
     CalendarTrophiesRoomPopup* room = nullptr;
-    const auto frame = PopupFrameBuilder::Build(nav, ConstValue::POPUP_DAILY_TROPHIES_ROOM, "trophy_room_title",
-                                                ROOM_CARD_HEIGHT, [&room](engine::SceneObject& object) -> UIPopup& {
-                                                    room = &object.AddComponent<CalendarTrophiesRoomPopup>();
-                                                    return *room;
-                                                });
+    const auto frame =
+        PopupFrameBuilder::Build(nav, ConstValue::POPUP_DAILY_TROPHIES_ROOM, "trophy_room_title",
+                                 ROOM_CARD_HEIGHT, [&room](engine::SceneObject& object) -> UIPopup& {
+                                     room = &object.AddComponent<CalendarTrophiesRoomPopup>();
+                                     return *room;
+                                 });
     engine::SceneObject& card = *frame.card;
     room->limitedYear = made.calendar->limitedYear;
 
     const float rowTop = frame.contentTop;
     engine::SceneObject& prev = UiKit::Child(card, "prev_page", 48.0f, rowTop, 120.0f, 120.0f);
-    engine::SceneObject& next = UiKit::Child(card, "next_page", UiKit::POPUP_WIDTH - 168.0f, rowTop, 120.0f, 120.0f);
-    engine::SceneObject& year = UiKit::Child(card, "year", 180.0f, rowTop, UiKit::POPUP_WIDTH - 360.0f, 120.0f);
+    engine::SceneObject& next =
+        UiKit::Child(card, "next_page", UiKit::POPUP_WIDTH - 168.0f, rowTop, 120.0f, 120.0f);
+    engine::SceneObject& year =
+        UiKit::Child(card, "year", 180.0f, rowTop, UiKit::POPUP_WIDTH - 360.0f, 120.0f);
     room->yearText = &UiKit::PlainText(year, "", UiKit::POPUP_TITLE, true, ThemeColors::ACCENT);
     room->buttonPrevPage = &prev;
     room->buttonNextPage = &next;
@@ -389,7 +412,9 @@ CalendarTrophiesRoomPopup& CalendarSceneBuilder::BuildTrophyRoom(const Navigatio
     IconButton(prev, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f, 180.0f).onClick.Bind([&snap] {
         snap.OnPrevPage(true);
     });
-    IconButton(next, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f).onClick.Bind([&snap] { snap.OnNextPage(true); });
+    IconButton(next, "Icons/chevron.svg", ThemeColors::ACCENT, 60.0f).onClick.Bind([&snap] {
+        snap.OnNextPage(true);
+    });
 
     engine::SceneObject& pool = card.AddChild("page_pool");
     pool.SetActive(false);
@@ -421,7 +446,8 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     const float width = card.Layout().sizeDelta.x;
     engine::SceneObject& done = UiKit::Child(card, "today_done", width - 36.0f - 72.0f, 56.0f, 72.0f, 72.0f);
     UiKit::Panel(done, ThemeColors::ACCENT, 36.0f).raycastTarget = false;
-    UiKit::Icon(UiKit::Child(done, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/check.svg", ThemeColors::ON_ACCENT);
+    UiKit::Icon(UiKit::Child(done, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/check.svg",
+                ThemeColors::ON_ACCENT);
     engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 280.0f, width - 72.0f, 40.0f);
     UiKit::Text(status, "card_daily_open", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY).horizontal =
         engine::HorizontalAlign::Left;
@@ -471,7 +497,9 @@ nlohmann::ordered_json CalendarSceneBuilder::State(const CalendarObjects& made) 
     }
     state["menuCard"] = card;
     state["trophyEarned"] = made.trophy ? made.trophy->IsEarnedShown() : false;
-    state["months"] = made.monthsData ? nlohmann::ordered_json::parse(JsonArray::ToJson(made.monthsData->monthsData))[JsonArray::KEY]
-                                      : nlohmann::ordered_json(nullptr);
+    state["months"] =
+        made.monthsData
+            ? nlohmann::ordered_json::parse(JsonArray::ToJson(made.monthsData->monthsData))[JsonArray::KEY]
+            : nlohmann::ordered_json(nullptr);
     return state;
 }

@@ -38,18 +38,19 @@ void CalendarScreenObj::OnDateSelected(CalendarDay date) {
     if (dailyChallenge) dailyChallenge->SelectDate(date);
     daysInMonth = date.DaysInMonth();
     currentDaysCompleted = monthsData ? monthsData->DaysCompleted(date.month, date.year) : 0;
-    thresholds = MonthProgress::GiftThresholds(daysRequestClaimReward ? daysRequestClaimReward->intArray
-                                                                      : std::vector<int>(),
-                                               daysInMonth);
+    thresholds = MonthProgress::GiftThresholds(
+        daysRequestClaimReward ? daysRequestClaimReward->intArray : std::vector<int>(), daysInMonth);
     if (dateDisplayText) dateDisplayText->text = MonthTitle();
     if (selectedDateText && formatDate) selectedDateText->text = formatDate(date);
     if (playButtonText) playButtonText->text = PlayText();
-    if (progressBarDaysCompleted) progressBarDaysCompleted->SetProgress(currentDaysCompleted, daysInMonth, thresholds);
+    if (progressBarDaysCompleted)
+        progressBarDaysCompleted->SetProgress(currentDaysCompleted, daysInMonth, thresholds);
     if (trophy) trophy->OnShowTrophyImage(date);
     // A gift reached while the game was stopped before its animation is paid now.
     if (!dayAnimationPlaying)
         for (std::size_t i = 0; i < thresholds.size(); ++i)
-            if (MonthProgress::IsGiftReached(thresholds[i], currentDaysCompleted)) PayGift(static_cast<int>(i));
+            if (MonthProgress::IsGiftReached(thresholds[i], currentDaysCompleted))
+                PayGift(static_cast<int>(i));
 }
 
 std::string CalendarScreenObj::PlayTextKey(const CalendarDay& date) const {
@@ -66,7 +67,8 @@ std::string CalendarScreenObj::PlayText() const {
 }
 
 std::string CalendarScreenObj::MonthTitle() const {
-    const std::string name = searchMonthName ? searchMonthName->Search(dateSelected.month - 1) : std::string();
+    const std::string name =
+        searchMonthName ? searchMonthName->Search(dateSelected.month - 1) : std::string();
     return StringUtility::CreateStringWithParams(name, " ", dateSelected.year);
 }
 
@@ -96,7 +98,8 @@ void CalendarScreenObj::OnPlayDayCompletedAnimation(const CalendarDay& wonDay, b
 }
 
 void CalendarScreenObj::AfterBarFilled(const CalendarDay& wonDay) {
-    currentDaysCompleted = monthsData ? monthsData->DaysCompleted(wonDay.month, wonDay.year) : currentDaysCompleted;
+    currentDaysCompleted =
+        monthsData ? monthsData->DaysCompleted(wonDay.month, wonDay.year) : currentDaysCompleted;
     const std::optional<int> gift = MonthProgress::GiftReachedAt(thresholds, currentDaysCompleted);
     auto checkTrophy = [this] {
         if (trophy) {

@@ -10,5 +10,6 @@ void CalendarSharedAssets::Register(SharedAssetFactory& factory) {
         factory.Register<MonthDataContainerSO>(MonthDataContainerSO::TYPE_NAME);
     if (!factory.IsRegistered(DailyChallengeSO::TYPE_NAME))
         factory.Register<DailyChallengeSO>(DailyChallengeSO::TYPE_NAME);
-    if (!factory.IsRegistered(SearchStringSO::TYPE_NAME)) factory.Register<SearchStringSO>(SearchStringSO::TYPE_NAME);
+    if (!factory.IsRegistered(SearchStringSO::TYPE_NAME))
+        factory.Register<SearchStringSO>(SearchStringSO::TYPE_NAME);
 }

@@ -26,7 +26,8 @@ void CalendarTrophy::OnShowTrophyImage(const CalendarDay& date) {
 }
 
 void CalendarTrophy::OnCheckMonthCompleted(std::function<void()> done) {
-    const MonthData* record = monthsData ? monthsData->FindMonthData(dtSelected.month, dtSelected.year) : nullptr;
+    const MonthData* record =
+        monthsData ? monthsData->FindMonthData(dtSelected.month, dtSelected.year) : nullptr;
     if (!record || !record->IsMonthComplete()) {
         ShowEarned(false);
         onMonthUnCompleted.Raise();

@@ -18,7 +18,8 @@ bool MonthData::IsMonthComplete() const {
 }
 
 bool MonthData::GetDayComplete(int dayIndex) const {
-    return dayIndex >= 0 && dayIndex < static_cast<int>(days.size()) && days[static_cast<std::size_t>(dayIndex)];
+    return dayIndex >= 0 && dayIndex < static_cast<int>(days.size()) &&
+           days[static_cast<std::size_t>(dayIndex)];
 }
 
 int MonthData::GetDayNotComplete(int start) const {
@@ -29,7 +30,8 @@ int MonthData::GetDayNotComplete(int start) const {
 }
 
 bool MonthData::FitsItsMonth() const {
-    return month >= 1 && month <= 12 && static_cast<int>(days.size()) == CalendarDay::DaysInMonth(year, month);
+    return month >= 1 && month <= 12 &&
+           static_cast<int>(days.size()) == CalendarDay::DaysInMonth(year, month);
 }
 
 bool MonthData::IsGiftClaimed(int threshold) const {

@@ -22,8 +22,8 @@ void MonthDataContainerSO::Load() {
     std::vector<MonthData> read;
     if (!JsonArray::FromJson(text, read)) {
         engine::Logger::Error("[Calendar] The stored months under \"", MONTHs_DATA_KEY_SAVE,
-                              "\" cannot be read; they are kept under \"", MONTHs_DATA_KEY_SAVE, UNREADABLE_SUFFIX,
-                              "\" and the calendar starts afresh.");
+                              "\" cannot be read; they are kept under \"", MONTHs_DATA_KEY_SAVE,
+                              UNREADABLE_SUFFIX, "\" and the calendar starts afresh.");
         KeepUnreadableText(text);
         RegisterData(CalendarDay::Today());
         return;
@@ -38,8 +38,9 @@ void MonthDataContainerSO::AddReadRecords(std::vector<MonthData>& read) {
     for (std::size_t i = 0; i < read.size(); ++i) {
         MonthData& record = read[i];
         if (!record.FitsItsMonth()) {
-            engine::Logger::Error("[Calendar] Stored month ", i, " (", record.month, "/", record.year, " with ",
-                                  record.days.size(), " days) does not fit its month and was dropped; the others are kept.");
+            engine::Logger::Error("[Calendar] Stored month ", i, " (", record.month, "/", record.year,
+                                  " with ", record.days.size(),
+                                  " days) does not fit its month and was dropped; the others are kept.");
             continue;
         }
         if (IndexOf(record.month, record.year) >= 0) {
@@ -61,7 +62,8 @@ void MonthDataContainerSO::Save() const {
     SaveAndLoadData::SaveString(MONTHs_DATA_KEY_SAVE, JsonArray::ToJson(monthsData));
     if (displayLogger)
         engine::Logger::Info(StringUtility::ColorText(
-            StringUtility::CreateStringWithParams("[Calendar] Saved ", monthsData.size(), " months"), LogColors::CYAN));
+            StringUtility::CreateStringWithParams("[Calendar] Saved ", monthsData.size(), " months"),
+            LogColors::CYAN));
 }
 
 int MonthDataContainerSO::IndexOf(int month, int year) const {
@@ -124,8 +126,8 @@ MonthData* MonthDataContainerSO::CurrentCalendarData() {
 
 bool MonthDataContainerSO::MarkDayCompleted(const CalendarDay& date) {
     if (!date.IsValid()) {
-        engine::Logger::Error("[Calendar] A won day that is no date (", date.year, "-", date.month, "-", date.day,
-                              ") was not marked.");
+        engine::Logger::Error("[Calendar] A won day that is no date (", date.year, "-", date.month, "-",
+                              date.day, ") was not marked.");
         return false;
     }
     MonthData* record = RegisterData(date);

@@ -37,8 +37,8 @@ void MonthProgressBar::AnimateTo(int to, std::function<void()> done) {
     const float from = static_cast<float>(current);
     current = to;
     fillTween = engine::Tweens::Value(
-                    from, static_cast<float>(to), ANIMATION_SECONDS, [this](float value) { ShowCount(value); },
-                    &Object())
+                    from, static_cast<float>(to), ANIMATION_SECONDS,
+                    [this](float value) { ShowCount(value); }, &Object())
                     .SetEase(engine::Ease::OutCubic)
                     .OnComplete([done = std::move(done)] {
                         if (done) done();
@@ -46,7 +46,8 @@ void MonthProgressBar::AnimateTo(int to, std::function<void()> done) {
 }
 
 void MonthProgressBar::PlayGiftAnimation(int index, std::function<void()> done) {
-    if (index < 0 || index >= static_cast<int>(gifts.size()) || !gifts[static_cast<std::size_t>(index)].object) {
+    if (index < 0 || index >= static_cast<int>(gifts.size()) ||
+        !gifts[static_cast<std::size_t>(index)].object) {
         if (done) done();
         return;
     }

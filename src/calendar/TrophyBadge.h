@@ -15,7 +15,8 @@ struct TrophyBadge {
     engine::SceneObject* lock = nullptr;
 
     // Builds the badge as `name` under parent, a disc of `size` at (x, y).
-    static TrophyBadge Build(engine::SceneObject& parent, const std::string& name, float x, float y, float size);
+    static TrophyBadge Build(engine::SceneObject& parent, const std::string& name, float x, float y,
+                             float size);
     // The month's picture (0 = January), earned or not.
     void Show(int monthIndex, bool earned) const;
 };

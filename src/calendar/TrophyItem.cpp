@@ -18,6 +18,7 @@ void TrophyItem::Setup(int index, bool isCompleted) {
 }
 
 std::string TrophyItem::ShortName() const {
-    return searchMonthName ? StringUtility::FirstCharacters(searchMonthName->Search(month), SHORT_NAME_CHARACTERS)
-                           : std::string();
+    return searchMonthName
+               ? StringUtility::FirstCharacters(searchMonthName->Search(month), SHORT_NAME_CHARACTERS)
+               : std::string();
 }

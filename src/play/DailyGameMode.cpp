@@ -36,7 +36,8 @@ void DailyGameMode::LoadComponents() {
         evtPlayDailyGame = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_DAILY_GAME);
     if (!dailyChallenge)
         dailyChallenge = SearchDataFromResourcesFolder::Get<DailyChallengeSO>(CalendarPaths::DAILY_CHALLENGE);
-    if (!monthsData) monthsData = SearchDataFromResourcesFolder::Get<MonthDataContainerSO>(CalendarPaths::MONTHS_DATA);
+    if (!monthsData)
+        monthsData = SearchDataFromResourcesFolder::Get<MonthDataContainerSO>(CalendarPaths::MONTHS_DATA);
 }
 
 void DailyGameMode::Start() {
@@ -96,7 +97,8 @@ void DailyGameMode::ResumeGame() {
 
 void DailyGameMode::SaveData() {
     // Only the game in play is written, and only under its own date's key.
-    if (IsPlaying() && !keyResumeLevelData.empty() && currentLevelData && currentLevelData->Current().HasGame())
+    if (IsPlaying() && !keyResumeLevelData.empty() && currentLevelData &&
+        currentLevelData->Current().HasGame())
         SaveAndLoadData::SaveString(keyResumeLevelData, currentLevelData->Current().ToJson());
     GameMode::SaveData();
 }

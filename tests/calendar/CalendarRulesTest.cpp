@@ -90,7 +90,8 @@ TEST(CalendarRules, MonthLayoutsDefaultDaysLockedDaysAndBrowsing) {
     }
     EXPECT_EQ(Layout::Browse({2025, 3, 14}, 1, today, 2024), (CalendarDay{2025, 3, 14})) << "never past now";
     EXPECT_EQ(Layout::Browse({2025, 1, 31}, 1, today, 2024), (CalendarDay{2025, 2, 28})) << "day clamped";
-    EXPECT_EQ(Layout::Browse({2024, 1, 5}, -1, today, 2024), (CalendarDay{2024, 1, 5})) << "never before the year";
+    EXPECT_EQ(Layout::Browse({2024, 1, 5}, -1, today, 2024), (CalendarDay{2024, 1, 5}))
+        << "never before the year";
     EXPECT_EQ(Layout::Browse({2025, 3, 14}, -14, today, 2024), (CalendarDay{2024, 1, 14}));
     EXPECT_EQ(Layout::GetDayofWeek(6), 6);
     EXPECT_EQ(Layout::GetDayofWeek(7), 0);
@@ -122,7 +123,11 @@ TEST(CalendarRules, ShortNamesCountCharactersNotBytes) {
     EXPECT_EQ(StringUtility::FirstCharacters("Mai", 3), "Mai");
     EXPECT_EQ(StringUtility::FirstCharacters("Mo", 3), "Mo");
     EXPECT_EQ(StringUtility::FirstCharacters("", 3), "");
-    EXPECT_EQ(StringUtility::FirstCharacters("A\xff\xfe" "B", 3), "A\xEF\xBF\xBD\xEF\xBF\xBD") << "broken bytes";
+    EXPECT_EQ(StringUtility::FirstCharacters("A\xff\xfe"
+                                             "B",
+                                             3),
+              "A\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "broken bytes";
 }
 
 TEST(CalendarRules, CalendarDaysKnowTheirMonths) {

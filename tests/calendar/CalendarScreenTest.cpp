@@ -56,7 +56,8 @@ TEST_F(CalendarScreen, OpensOnTodayAndSelectsOnlyDaysUpToToday) {
     EXPECT_EQ(Label("calendar/month_nav/title"), "March 2025");
     EXPECT_EQ(Label("calendar/selected_date"), "March 14");
     EXPECT_EQ(Find("calendar/grid/day_1").Name(), "day_1");
-    EXPECT_EQ(Find(Day(1)).Layout().anchoredPosition.x, Find("calendar/grid/weekday_6").Layout().anchoredPosition.x)
+    EXPECT_EQ(Find(Day(1)).Layout().anchoredPosition.x,
+              Find("calendar/grid/weekday_6").Layout().anchoredPosition.x)
         << "March 2025 starts on a Saturday";
 
     EXPECT_TRUE(Tap(Day(3)));
@@ -77,7 +78,8 @@ TEST_F(CalendarScreen, BrowsesBackToJanuaryOfTheEarliestYearAndNoFurther) {
     }
     EXPECT_EQ(Grid().CurrentDateTime().year, 2024);
     EXPECT_EQ(Grid().CurrentDateTime().month, 1);
-    EXPECT_EQ(Grid().CellSelectedDateTime(), (CalendarDay{2024, 1, 31})) << "a past month opens on its last open day";
+    EXPECT_EQ(Grid().CellSelectedDateTime(), (CalendarDay{2024, 1, 31}))
+        << "a past month opens on its last open day";
     EXPECT_TRUE(Active("calendar/month_nav/next_month"));
     Grid().OnMonthTimeChanged(-1);
     EXPECT_EQ(Grid().CurrentDateTime().month, 1) << "not before the earliest year";
@@ -124,7 +126,8 @@ TEST_F(CalendarScreen, ACompleteMonthEarnsItsTrophyWithTheAnimationOnce) {
     WinDays(2025, 2, 1, 27);
     Grid().OnDateTimeNow();
     EXPECT_FALSE(made.trophy->IsEarnedShown());
-    EXPECT_EQ(gifts, (std::vector<int>{0, 1, 2})) << "gifts reached while no animation ran are paid on opening";
+    EXPECT_EQ(gifts, (std::vector<int>{0, 1, 2}))
+        << "gifts reached while no animation ran are paid on opening";
     made.screen->OnPlayDayCompletedAnimation({2025, 2, 28}, Months().MarkDayCompleted({2025, 2, 28}));
     Seconds(1.2f);
     EXPECT_TRUE(made.trophy->IsAnimationPlaying()) << "after the bar and the month's gift";

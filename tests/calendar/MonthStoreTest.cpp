@@ -29,7 +29,9 @@ TEST_F(MonthStore, FirstStartStoresTheCurrentMonthAndAWinIsStoredAtOnce) {
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored()[0].month, 3);
     EXPECT_EQ(Stored()[0].days.size(), 31u);
-    EXPECT_EQ(store.GetString("months_data", "").rfind("{\"private_ad\":[{\"triggerNewTrophyGained\":false,", 0), 0u);
+    EXPECT_EQ(
+        store.GetString("months_data", "").rfind("{\"private_ad\":[{\"triggerNewTrophyGained\":false,", 0),
+        0u);
 
     EXPECT_TRUE(months.MarkDayCompleted({2025, 3, 12}));
     EXPECT_TRUE(Stored()[0].days[11]) << "written before the next frame";
@@ -80,15 +82,17 @@ TEST_F(MonthStore, AnUnreadableTextIsKeptAsideAndTheCalendarStartsAfresh) {
 std::string StoredMonth(int month, int year, int count, int won, bool trophyShown = false) {
     std::string days;
     for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
-    return "{\"triggerNewTrophyGained\":" + std::string(trophyShown ? "true" : "false") + ",\"month\":" +
-           std::to_string(month) + ",\"year\":" + std::to_string(year) + ",\"days\":[" + days + "]}";
+    return "{\"triggerNewTrophyGained\":" + std::string(trophyShown ? "true" : "false") +
+           ",\"month\":" + std::to_string(month) + ",\"year\":" + std::to_string(year) + ",\"days\":[" +
+           days + "]}";
 }
 
 TEST_F(MonthStore, AMonthThatDoesNotFitIsDroppedAndTheOthersKept) {
     store.SetString("months_data", "{\"private_ad\":[" + StoredMonth(2, 2025, 2, 1) + "," +
-                                       StoredMonth(1, 2025, 31, 31, true) + "," + StoredMonth(13, 2025, 31, 0) +
-                                       ",\"not a month\"," + StoredMonth(1, 2025, 31, 0) + "," +
-                                       StoredMonth(3, 2025, 31, 1) + "]}");
+                                       StoredMonth(1, 2025, 31, 31, true) + "," +
+                                       StoredMonth(13, 2025, 31, 0) + ",\"not a month\"," +
+                                       StoredMonth(1, 2025, 31, 0) + "," + StoredMonth(3, 2025, 31, 1) +
+                                       "]}");
     MonthDataContainerSO& months = Load();
     EXPECT_GE(CountLogged("does not fit its month"), 3u) << "February, month 13 and the bare text";
     ASSERT_EQ(months.monthsData.size(), 2u);

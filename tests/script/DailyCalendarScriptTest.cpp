@@ -23,8 +23,8 @@ constexpr const char* OPEN_CALENDAR =
 std::string StoredMonth(int month, int year, int count, int won) {
     std::string days;
     for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
-    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) + ",\"year\":" +
-           std::to_string(year) + ",\"days\":[" + days + "]}";
+    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) +
+           ",\"year\":" + std::to_string(year) + ",\"days\":[" + days + "]}";
 }
 
 // Puts months into the run's store before the game starts, as earlier

@@ -46,7 +46,8 @@ std::string TapDay(int day) {
 
 // Opens the calendar, plays the chosen day and quits with the board in `state`.
 Json StartDailyGame(const GameRun& run, const std::string& date, const std::string& choose = "") {
-    const auto started = run.Play(std::string(OPEN_CALENDAR) + choose + PLAY_CHOSEN_DAY + "state\nquit\n", Args(date));
+    const auto started =
+        run.Play(std::string(OPEN_CALENDAR) + choose + PLAY_CHOSEN_DAY + "state\nquit\n", Args(date));
     EXPECT_EQ(started.exitCode, 0) << started.err;
     if (started.states.size() != 1) return nullptr;
     EXPECT_EQ(started.states[0]["screen"], "game");
@@ -57,8 +58,9 @@ Json StartDailyGame(const GameRun& run, const std::string& date, const std::stri
 // Plays the started game of the chosen day to its win.
 GameOutput WinDailyGame(const GameRun& run, const std::string& date, const Json& level,
                         const std::string& choose = "") {
-    return run.Play(std::string(OPEN_CALENDAR) + choose + PLAY_CHOSEN_DAY + PlayedLevel(level).SolvingSteps() + AFTER_WIN,
-                    Args(date));
+    return run.Play(
+        std::string(OPEN_CALENDAR) + choose + PLAY_CHOSEN_DAY + PlayedLevel(level).SolvingSteps() + AFTER_WIN,
+        Args(date));
 }
 
 bool DayWon(const Json& state, int year, int month, int day) {
@@ -70,8 +72,8 @@ bool DayWon(const Json& state, int year, int month, int day) {
 std::string StoredMonth(int month, int year, int count, int won) {
     std::string days;
     for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
-    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) + ",\"year\":" +
-           std::to_string(year) + ",\"days\":[" + days + "]}";
+    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) +
+           ",\"year\":" + std::to_string(year) + ",\"days\":[" + days + "]}";
 }
 
 void StoreMonths(const GameRun& run, const std::string& months) {
@@ -117,17 +119,20 @@ TEST(DailyGameScript, AKillRightAfterTheWinningDigitLosesNoMark) {
     ASSERT_TRUE(level.is_object());
     // The last digit, one frame, a state line to know it is in, and a wait
     // the kill cuts short: no pause, no quit, no save on the way out.
-    const auto killed = run.PlayUntilKilled(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY +
-                                                PlayedLevel(level).SolvingSteps() + "frames 1\nstate\nwait 100000\n",
-                                            1, 60, Args("2025-03-14"));
+    const auto killed =
+        run.PlayUntilKilled(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + PlayedLevel(level).SolvingSteps() +
+                                "frames 1\nstate\nwait 100000\n",
+                            1, 60, Args("2025-03-14"));
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
     ASSERT_EQ(killed.states.size(), 1u) << killed.out;
 
-    const auto after = run.Play(std::string("wait 1\nstate\n") + OPEN_CALENDAR + "state\nquit\n", Args("2025-03-14"));
+    const auto after =
+        run.Play(std::string("wait 1\nstate\n") + OPEN_CALENDAR + "state\nquit\n", Args("2025-03-14"));
     ASSERT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(after.states[0]["daily"]["menuCard"]["done"], true);
     EXPECT_TRUE(DayWon(after.states[1], 2025, 3, 14));
-    EXPECT_EQ(after.states[1]["daily"]["selected"], Json::parse("[2025,3,13]")) << "today is won: the day before";
+    EXPECT_EQ(after.states[1]["daily"]["selected"], Json::parse("[2025,3,13]"))
+        << "today is won: the day before";
 }
 
 TEST(DailyGameScript, TwoDatesKeepTwoGamesAndALeftGameIsFoundFromTheCalendar) {
@@ -141,17 +146,19 @@ TEST(DailyGameScript, TwoDatesKeepTwoGamesAndALeftGameIsFoundFromTheCalendar) {
     // on the calendar, a pause. The 7th's game must stay its own.
     const PlayedLevel board(eighth);
     const auto [row, col] = board.OpenCells().front();
-    const auto moved = run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "cell " + std::to_string(row) + " " +
-                                    std::to_string(col) + "\ndigit " + std::to_string(board.Solution(row, col)) +
-                                    "\nback\nwait 0.5\n" + std::string(OPEN_CALENDAR).substr(7) + TapDay(7) +
-                                    "pause\nwait 1\nresume\n" + PLAY_CHOSEN_DAY + "state\nquit\n",
-                                Args("2025-03-08"));
+    const auto moved =
+        run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "cell " + std::to_string(row) + " " +
+                     std::to_string(col) + "\ndigit " + std::to_string(board.Solution(row, col)) +
+                     "\nback\nwait 0.5\n" + std::string(OPEN_CALENDAR).substr(7) + TapDay(7) +
+                     "pause\nwait 1\nresume\n" + PLAY_CHOSEN_DAY + "state\nquit\n",
+                 Args("2025-03-08"));
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
     ASSERT_EQ(moved.states.size(), 1u) << moved.out;
     EXPECT_EQ(moved.states[0]["level"]["cellsData"], seventh["cellsData"]) << "the 7th's game, untouched";
     EXPECT_EQ(moved.states[0]["level"]["correctNumbersList"], seventh["correctNumbersList"]);
 
-    const auto back = run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "state\nquit\n", Args("2025-03-08"));
+    const auto back =
+        run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "state\nquit\n", Args("2025-03-08"));
     ASSERT_EQ(back.exitCode, 0) << back.err;
     EXPECT_EQ(PlayedLevel(back.states[0]["level"]).Placed(row, col), board.Solution(row, col))
         << "the 8th's game with its move";
@@ -183,9 +190,9 @@ TEST(DailyGameScript, AMonthWonWholeEarnsItsTrophyOnceAndTheRoomShowsIt) {
     EXPECT_TRUE(won.states[1]["daily"]["trophyEarned"].get<bool>());
     EXPECT_EQ(Count(GameRun::ReadFile(run.DataDir() / "game.log"), "New trophy of 2/2025"), 1u);
 
-    const auto room = run.Play(std::string(OPEN_CALENDAR) +
-                                   "state\ntap calendar/trophy_room_button\nwait 0.8\nstate\nquit\n",
-                               Args("2025-03-02"));
+    const auto room = run.Play(
+        std::string(OPEN_CALENDAR) + "state\ntap calendar/trophy_room_button\nwait 0.8\nstate\nquit\n",
+        Args("2025-03-02"));
     ASSERT_EQ(room.exitCode, 0) << room.err;
     EXPECT_EQ(room.states[1]["daily"]["trophyRoom"], Json::parse(R"({"year":2025,"earned":[2]})"));
     EXPECT_EQ(Count(GameRun::ReadFile(run.DataDir() / "game.log"), "New trophy of"), 1u)
