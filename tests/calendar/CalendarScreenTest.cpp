@@ -16,6 +16,7 @@
 #include "calendar/TrophiesPage.h"
 #include "calendar/TrophyItem.h"
 #include "engine/ui/Label.h"
+#include "shared/IntArraySO.h"
 #include "ui/UIPopupContainer.h"
 #include "ui/UIScreenContainer.h"
 
@@ -119,6 +120,18 @@ TEST_F(CalendarScreen, ADayWonPlaysItsAnimationGiftAndTrophyOnce) {
     EXPECT_EQ(bar.Current(), 7);
     EXPECT_EQ(gifts.size(), 1u);
     EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(CalendarScreen, NoGiftThresholdsShowNoGiftsAndTheDayStillAnimates) {
+    made.screen->daysRequestClaimReward->intArray.clear();
+    Grid().OnDateTimeNow();
+    EXPECT_EQ(made.screen->progressBarDaysCompleted->GiftsShown(), 0);
+    EXPECT_FALSE(Active("calendar/progress/bar/gift_0"));
+    made.screen->OnPlayDayCompletedAnimation({2025, 3, 14}, Months().MarkDayCompleted({2025, 3, 14}));
+    Seconds(2.0f);
+    EXPECT_FALSE(made.screen->IsDayAnimationPlaying());
+    EXPECT_EQ(made.screen->progressBarDaysCompleted->Current(), 1);
+    EXPECT_TRUE(gifts.empty());
 }
 
 TEST_F(CalendarScreen, ACompleteMonthEarnsItsTrophyWithTheAnimationOnce) {
