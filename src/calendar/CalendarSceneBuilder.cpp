@@ -449,11 +449,13 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     UiKit::Icon(UiKit::Child(done, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/check.svg",
                 ThemeColors::ON_ACCENT);
     engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 280.0f, width - 72.0f, 40.0f);
-    UiKit::Text(status, "card_daily_open", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY).horizontal =
-        engine::HorizontalAlign::Left;
+    auto& open = UiKit::Text(status, "card_daily_open", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    open.horizontal = engine::HorizontalAlign::Left;
+    open.wrap = false;
     engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 280.0f, width - 72.0f, 40.0f);
-    UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
-        engine::HorizontalAlign::Left;
+    auto& solvedLabel = UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT);
+    solvedLabel.horizontal = engine::HorizontalAlign::Left;
+    solvedLabel.wrap = false;
     made.menuDoneMark = &done;
     engine::Label* dateLabel = made.menuDateText;
     // Also when the menu comes back after midnight: the card follows the day.
