@@ -5,7 +5,7 @@
 #include "calendar/DailyChallengeSO.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "engine/core/Logger.h"
-#include "play/CountMistakesNumber.h"
+#include "play/PlayModeBuilder.h"
 #include "play/PlayPayload.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
@@ -13,21 +13,12 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 
 GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    auto& object = parent.AddChild("DailyGameMode");
-    auto& mode = object.AddComponent<DailyGameMode>();
-    auto& mistakes = object.AddComponent<CountMistakesNumber>();
-    mode.countMistake = &mistakes;
-    mode.sudokuLevelsContainer = parts.levels;
-    mode.gameModeFactory = parts.gameModeFactory;
-    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
-    return mode;
+    return PlayModeBuilder::BuildWithMistakeCounter<DailyGameMode>(parent, "DailyGameMode", parts);
 }
 
 bool DailyGameMode::Request(int difficultyIndex) {
-    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_DAILY_GAME);
-    if (!channel || channel->ListenerCount() == 0) return false;
-    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
-    return true;
+    return PlayModeBuilder::RaisePlayRequest(EVT_PLAY_DAILY_GAME,
+                                             PlayPayload{false, difficultyIndex, SudokuModeName::Normal});
 }
 
 void DailyGameMode::LoadComponents() {

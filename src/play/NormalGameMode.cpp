@@ -1,7 +1,7 @@
 #include "play/NormalGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/CountMistakesNumber.h"
+#include "play/PlayModeBuilder.h"
 #include "play/PlayPayload.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -15,21 +15,12 @@
 NormalGameMode::~NormalGameMode() = default;
 
 GameMode& NormalGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    auto& object = parent.AddChild("NormalGameMode");
-    auto& mode = object.AddComponent<NormalGameMode>();
-    auto& mistakes = object.AddComponent<CountMistakesNumber>();
-    mode.countMistake = &mistakes;
-    mode.sudokuLevelsContainer = parts.levels;
-    mode.gameModeFactory = parts.gameModeFactory;
-    mode.sudokuGameModeFactory = parts.sudokuGameModeFactory;
-    return mode;
+    return PlayModeBuilder::BuildWithMistakeCounter<NormalGameMode>(parent, "NormalGameMode", parts);
 }
 
 bool NormalGameMode::Request(int difficultyIndex) {
-    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_NORMAL_GAME);
-    if (!channel || channel->ListenerCount() == 0) return false;
-    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
-    return true;
+    return PlayModeBuilder::RaisePlayRequest(EVT_PLAY_NORMAL_GAME,
+                                             PlayPayload{false, difficultyIndex, SudokuModeName::Normal});
 }
 
 std::optional<std::string> NormalGameMode::ResumeLine() const {

@@ -6,35 +6,20 @@
 #include <string>
 
 #include "GameRun.h"
-#include "engine/storage/SqlitePreferenceStore.h"
+#include "StoredMonths.h"
 
 namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::StoredMonth;
+using script_test::StoreMonths;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* OPEN_CALENDAR =
     "wait 1\n"
     "tap menu/daily_card\n"
     "wait 0.5\n";
-
-// A stored month as the game writes it, with days 1..won won.
-std::string StoredMonth(int month, int year, int count, int won) {
-    std::string days;
-    for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
-    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) +
-           ",\"year\":" + std::to_string(year) + ",\"days\":[" + days + "]}";
-}
-
-// Puts months into the run's store before the game starts, as earlier
-// sessions would have left them.
-void StoreMonths(const GameRun& run, const std::string& months) {
-    std::filesystem::create_directories(run.DataDir());
-    engine::SqlitePreferenceStore store(run.DataDir() / engine::SqlitePreferenceStore::DEFAULT_FILE_NAME);
-    store.SetString("months_data", "{\"private_ad\":[" + months + "]}");
-    store.Flush();
-}
 
 Json Daily(const GameOutput& output, std::size_t index) {
     EXPECT_GT(output.states.size(), index) << output.err;

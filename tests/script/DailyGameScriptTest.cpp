@@ -10,13 +10,15 @@
 
 #include "GameRun.h"
 #include "PlayedLevel.h"
-#include "engine/storage/SqlitePreferenceStore.h"
+#include "StoredMonths.h"
 
 namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
 using script_test::PlayedLevel;
+using script_test::StoredMonth;
+using script_test::StoreMonths;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* OPEN_CALENDAR =
@@ -67,20 +69,6 @@ bool DayWon(const Json& state, int year, int month, int day) {
     for (const auto& record : state["daily"]["months"])
         if (record["year"] == year && record["month"] == month) return record["days"].at(day - 1).get<bool>();
     return false;
-}
-
-std::string StoredMonth(int month, int year, int count, int won) {
-    std::string days;
-    for (int i = 0; i < count; ++i) days += std::string(i ? "," : "") + (i < won ? "true" : "false");
-    return "{\"triggerNewTrophyGained\":false,\"month\":" + std::to_string(month) +
-           ",\"year\":" + std::to_string(year) + ",\"days\":[" + days + "]}";
-}
-
-void StoreMonths(const GameRun& run, const std::string& months) {
-    std::filesystem::create_directories(run.DataDir());
-    engine::SqlitePreferenceStore store(run.DataDir() / engine::SqlitePreferenceStore::DEFAULT_FILE_NAME);
-    store.SetString("months_data", "{\"private_ad\":[" + months + "]}");
-    store.Flush();
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {
