@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev librsvg2-common
   nlohmann-json3-dev libsqlite3-dev libcli11-dev libfmt-dev libutfcpp-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -7,15 +7,20 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
+#include "app/ExploreAssembly.h"
 #include "app/CalendarAssembly.h"
 #include "app/CommandLine.h"
+#include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
+#include "app/ServicesAssembly.h"
 #include "app/SharedDataAssembly.h"
 #include "app/StateProviders.h"
 #include "app/StatisticsAssembly.h"
+#include "app/StorageNoticeBanner.h"
+#include "app/TerminationSignal.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Logger.h"
@@ -106,6 +111,7 @@ bool GameApp::Start() {
     InstallServices();
     RegisterAssetTypes();
     if (!CreateBackend()) return false;
+    if (options.headless) TerminationSignal::Install();
     BuildScene();
     LogStart();
     started = true;
@@ -194,9 +200,14 @@ void GameApp::BuildScene() {
     FrontEndAssembly::Build(*context);
     PlayAssembly::Build(*context);
     BoardAssembly::Build(*context);
+    ExploreAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    FirstNumberAssembly::Build(*context);
+    ServicesAssembly::Build(*context);
     CalendarAssembly::Build(*context);
+    // Last, so that it draws over every screen and popup.
+    StorageNoticeBanner::Build(canvas->Object(), *store);
 }
 
 void GameApp::LogStart() const {
@@ -298,7 +309,7 @@ bool GameApp::IsPaused() const {
 }
 
 bool GameApp::QuitRequested() const {
-    return quitRequested || (scene && scene->QuitRequested());
+    return quitRequested || (scene && scene->QuitRequested()) || (options.headless && TerminationSignal::Raised());
 }
 
 bool GameApp::Shutdown() {
@@ -306,6 +317,8 @@ bool GameApp::Shutdown() {
     shutDown = true;
     bool screenshotWritten = true;
     if (started) {
+        if (options.headless && TerminationSignal::Raised())
+            engine::Logger::Info("[App] Stopped by a signal; saving as on quit");
         engine::Logger::Info("[App] Quits");
         if (!scene->HasQuit()) loop->Quit();
         if (!options.screenshotFile.empty()) {

@@ -21,6 +21,7 @@
 #include "ui/GameOverPopup.h"
 #include "ui/LocalizedStrings.h"
 #include "ui/MainMenuScreen.h"
+#include "ui/NewGameConfirmPopup.h"
 #include "ui/SecondChancePopup.h"
 #include "ui/StringLocalizedVariable.h"
 #include "ui/UIPopupContainer.h"
@@ -44,6 +45,7 @@ struct PlayWiring {
     GameMode* classicMode = nullptr;
     SecondChancePopup* secondChance = nullptr;
     GameOverPopup* gameOver = nullptr;
+    NewGameConfirmPopup* newGameConfirm = nullptr;
 };
 
 // The one place New Game decides where it leads: the classic difficulty
@@ -54,6 +56,24 @@ void ChooseNewClassicGame(const PlayWiring& wiring) {
         return;
     }
     wiring.nav.popups->OnShowPopup(ConstValue::POPUP_NEW_GAME);
+}
+
+// A game waiting under Continue is not replaced without a word: the player
+// confirms, or takes the waiting game up again.
+void AskBeforeNewClassicGame(const PlayWiring& wiring) {
+    const auto waiting = wiring.classicMode ? wiring.classicMode->ResumeLine() : std::nullopt;
+    if (!waiting || !wiring.newGameConfirm) {
+        ChooseNewClassicGame(wiring);
+        return;
+    }
+    wiring.newGameConfirm->Open(*waiting);
+}
+
+void WireNewGameConfirm(const PlayWiring& wiring) {
+    if (!wiring.newGameConfirm) return;
+    wiring.newGameConfirm->onNewGameConfirmed.Bind([wiring] { ChooseNewClassicGame(wiring); });
+    if (wiring.classicMode)
+        wiring.newGameConfirm->onContinueChosen.Bind([wiring] { wiring.classicMode->PlayResume(); });
 }
 
 void ShowScreen(const PlayWiring& wiring, const char* screenId) {
@@ -81,7 +101,7 @@ void WireMainMenu(const PlayWiring& wiring) {
         wiring.classicMode->onResumeChanged.Bind([wiring] { RefreshContinueButton(wiring); });
         wiring.menu->onContinue.Bind([wiring] { wiring.classicMode->PlayResume(); });
     }
-    wiring.menu->onNewGame.Bind([wiring] { ChooseNewClassicGame(wiring); });
+    wiring.menu->onNewGame.Bind([wiring] { AskBeforeNewClassicGame(wiring); });
     wiring.factory->onGameLoaded.Bind([wiring](const std::any&) { OpenGameScreen(wiring); });
 }
 
@@ -189,8 +209,10 @@ void PlayAssembly::Build(GameContext& context) {
     wiring.classicMode = context.play->Mode(GameModeName::Normal);
     wiring.secondChance = &SecondChancePopup::Build(front->nav);
     wiring.gameOver = &GameOverPopup::Build(front->nav);
+    wiring.newGameConfirm = &NewGameConfirmPopup::Build(front->nav);
 
     WireMainMenu(wiring);
+    WireNewGameConfirm(wiring);
     WireMistakePopups(wiring, context.play->modes);
     context.play->gameResult->onWinGame.Bind([wiring] { AfterWin(wiring); });
 }

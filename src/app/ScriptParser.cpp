@@ -13,6 +13,9 @@ namespace {
 
 constexpr int BOARD_SIDE = 9;
 constexpr int MAX_FRAMES_STEP = 1000000;
+// A day of game time is millions of frames already; more is a slip of a digit.
+constexpr float MAX_WAIT_SECONDS = 86400.0f;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 struct StepSpec {
     ScriptStepKind kind;
@@ -25,6 +28,7 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"tap-at", {ScriptStepKind::TapAt, "tap-at X Y"}},
         {"cell", {ScriptStepKind::Cell, "cell ROW COLUMN"}},
         {"digit", {ScriptStepKind::Digit, "digit D"}},
+        {"hold", {ScriptStepKind::Hold, "hold D SECONDS [FILE]"}},
         {"play", {ScriptStepKind::Play, "play MODE [DIFFICULTY]"}},
         {"objects", {ScriptStepKind::Objects, "objects"}},
         {"back", {ScriptStepKind::Back, "back"}},
@@ -108,6 +112,16 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             step.numbers = {digit};
             return {};
         }
+        case ScriptStepKind::Hold: {
+            int digit = 0;
+            if ((!needs(2) && !needs(3)) || !ToInt(args[0], digit) || digit < 1 || digit > BOARD_SIDE)
+                return "expects a digit from 1 to 9 and a number of seconds";
+            if (!ToFloat(args[1], step.seconds) || step.seconds < 0.0f)
+                return "expects a number of seconds, 0 or more, got " + Quoted(args[1]);
+            step.numbers = {digit};
+            if (needs(3)) step.text = std::string(args[2]);
+            return {};
+        }
         case ScriptStepKind::Play: {
             if (args.empty() || args.size() > 2) return "expects a mode and an optional difficulty";
             const auto& modes = ScriptParser::ModeNames();
@@ -123,6 +137,8 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
         case ScriptStepKind::Wait:
             if (!needs(1) || !ToFloat(args[0], step.seconds) || step.seconds < 0.0f)
                 return "expects a number of seconds, 0 or more";
+            if (step.seconds > MAX_WAIT_SECONDS)
+                return "at most 86400 seconds (a day of game time) in one step, got " + std::string(args[0]);
             return {};
         case ScriptStepKind::Frames: {
             int frames = 0;
@@ -183,6 +199,8 @@ std::optional<ScriptStep> ScriptParser::ParseLine(std::string_view line, int lin
 
 ScriptParser::Result ScriptParser::Parse(std::string_view text) {
     Result result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= text.size()) {

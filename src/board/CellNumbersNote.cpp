@@ -10,14 +10,25 @@
 
 void CellNumbersNote::LoadContent(int cols, int rows, std::pair<int, int> position) {
     gridPosition = position;
-    if (notesGridLayoutGroup && notesArea && cols > 0 && rows > 0) {
-        const engine::Vec2 size = notesArea->Layout().sizeDelta;
-        const auto& padding = notesGridLayoutGroup->padding;
-        notesGridLayoutGroup->columns = cols;
-        notesGridLayoutGroup->cellSize = {(size.x - padding.left - padding.right) / static_cast<float>(cols),
-                                          (size.y - padding.top - padding.bottom) / static_cast<float>(rows)};
-    }
+    slotCols = cols;
+    slotRows = rows;
+    FitSlots();
     CreateNoteEmptyObjsPlaying(cols * rows);
+}
+
+void CellNumbersNote::SetPadding(float left, float top, float right, float bottom) {
+    if (!notesGridLayoutGroup) return;
+    notesGridLayoutGroup->padding = {left, top, right, bottom};
+    FitSlots();
+}
+
+void CellNumbersNote::FitSlots() {
+    if (!notesGridLayoutGroup || !notesArea || slotCols <= 0 || slotRows <= 0) return;
+    const engine::Vec2 size = notesArea->Layout().sizeDelta;
+    const auto& padding = notesGridLayoutGroup->padding;
+    notesGridLayoutGroup->columns = slotCols;
+    notesGridLayoutGroup->cellSize = {(size.x - padding.left - padding.right) / static_cast<float>(slotCols),
+                                      (size.y - padding.top - padding.bottom) / static_cast<float>(slotRows)};
 }
 
 void CellNumbersNote::CreateNoteEmptyObjsPlaying(int count) {

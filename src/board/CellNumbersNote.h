@@ -29,6 +29,8 @@ public:
     bool displayLogger = false;
 
     void LoadContent(int cols, int rows, std::pair<int, int> position);
+    // Room the notes leave at the cell's edges (a killer cage's sum sits in the top left).
+    void SetPadding(float left, float top, float right, float bottom);
     void Reset();
     void FillNumberToCellNote(int number, PoolsSceneBehaviour* cellOutputNotePool);
     void RemoveAllNumbersNote();
@@ -37,5 +39,8 @@ public:
 
 private:
     void CreateNoteEmptyObjsPlaying(int count);
+    void FitSlots();
+    int slotCols = 0;
+    int slotRows = 0;
     void HideNote(int number);
 };

@@ -51,9 +51,10 @@ std::optional<CellsAreaType> CellsAroundCellSelected::AreaTypeOf(SudokuBoardCrea
             return CellsAreaType::Col;
         case SudokuBoardCreator::BoardUnitKind::Box:
             return CellsAreaType::Box;
-        default:
-            return std::nullopt;  // a variant's own units have their own area scan
+        case SudokuBoardCreator::BoardUnitKind::Added:
+            return CellsAreaType::Col;  // a cage: painted and waved like a line of cells
     }
+    return std::nullopt;
 }
 
 void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType kind) {

@@ -30,7 +30,7 @@ public:
     void Setup(std::shared_ptr<SudokuLevelData> record, const GridCells& grid);
     CellsAroundData& CellsAroundSelected(int row, int col, ICell* selected);
     void ReturnDefaultCellsSelected();
-    // The area kind of a unit of the board geometry; none for a variant's added units.
+    // The area kind of a unit of the board geometry; a variant's added unit (a cage) counts as Col.
     static std::optional<CellsAreaType> AreaTypeOf(SudokuBoardCreator::BoardUnitKind kind);
 
 protected:

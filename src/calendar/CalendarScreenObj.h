@@ -37,7 +37,8 @@ public:
     std::function<std::string(const CalendarDay&)> formatDate;
     IntArraySO* daysRequestClaimReward = nullptr;
     DailyChallengeSO* dailyChallenge = nullptr;  // the chosen date goes there; a daily win comes back
-    // Plays a named sound; the audio service when not set.
+    // Plays a named sound; when not set, the engine's audio, which the game
+    // routes through its sound player (muted by the sound setting).
     std::function<void(const std::string&)> playSound;
     // A gift of the month was reached: its index and threshold. The reward
     // is paid here (once per gift and month, the store remembers).

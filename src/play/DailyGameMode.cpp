@@ -5,7 +5,7 @@
 #include "calendar/DailyChallengeSO.h"
 #include "calendar/MonthDataContainerSO.h"
 #include "engine/core/Logger.h"
-#include "play/PlayModeBuilder.h"
+#include "play/PlayModeObject.h"
 #include "play/PlayPayload.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
@@ -13,12 +13,14 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 
 GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    return PlayModeBuilder::BuildWithMistakeCounter<DailyGameMode>(parent, "DailyGameMode", parts);
+    return BuildPlayModeObject<DailyGameMode>(parent, "DailyGameMode", parts);
 }
 
 bool DailyGameMode::Request(int difficultyIndex) {
-    return PlayModeBuilder::RaisePlayRequest(EVT_PLAY_DAILY_GAME,
-                                             PlayPayload{false, difficultyIndex, SudokuModeName::Normal});
+    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_DAILY_GAME);
+    if (!channel || channel->ListenerCount() == 0) return false;
+    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
+    return true;
 }
 
 void DailyGameMode::LoadComponents() {

@@ -42,6 +42,8 @@ void GameMode::PlayGame(const std::any& payloadObject) {
     difficultIndex = payload->difficultIndex;
     bool resumed = false;
     if (!PrepareRecord(*payload, resumed)) return;
+    resumedGame = resumed;
+    replayedGame = !payload->resume && payload->difficultIndex < 0;
     playing = true;
     if (sudokuGameModeFactory) sudokuGameModeFactory->PlayGame(payload->sudokuModeName, this);
     if (currentModeIndexPlaying) currentModeIndexPlaying->SetValue(static_cast<int>(gameMode));

@@ -50,6 +50,12 @@ public:
     SudokuModeName sudokuModeName = SudokuModeName::Normal;
     BoolVariable* prevClickedAnimationPlaying = nullptr;
     int difficultIndex = 0;
+    // Whether the game in play was taken up from its resume record (a rule variant then
+    // restores its own data too) rather than started new.
+    bool resumedGame = false;
+    // Whether it is a replay of the last puzzle (a variant then brings back the cages or ice
+    // it started with, also after the game ended).
+    bool replayedGame = false;
     SudokuLevelDataSO* currentLevelData = nullptr;
     IntVariableSO* currentModeIndexPlaying = nullptr;
 

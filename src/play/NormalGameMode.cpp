@@ -1,7 +1,7 @@
 #include "play/NormalGameMode.h"
 
 #include "engine/core/Logger.h"
-#include "play/PlayModeBuilder.h"
+#include "play/PlayModeObject.h"
 #include "play/PlayPayload.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -15,12 +15,14 @@
 NormalGameMode::~NormalGameMode() = default;
 
 GameMode& NormalGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
-    return PlayModeBuilder::BuildWithMistakeCounter<NormalGameMode>(parent, "NormalGameMode", parts);
+    return BuildPlayModeObject<NormalGameMode>(parent, "NormalGameMode", parts);
 }
 
 bool NormalGameMode::Request(int difficultyIndex) {
-    return PlayModeBuilder::RaisePlayRequest(EVT_PLAY_NORMAL_GAME,
-                                             PlayPayload{false, difficultyIndex, SudokuModeName::Normal});
+    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_NORMAL_GAME);
+    if (!channel || channel->ListenerCount() == 0) return false;
+    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
+    return true;
 }
 
 std::optional<std::string> NormalGameMode::ResumeLine() const {

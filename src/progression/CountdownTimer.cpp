@@ -5,7 +5,7 @@
 
 void CountdownTimer::StartCountdownTimer() {
     if (displayLogger) engine::Logger::Info("Start Countdown Timer ", Object().Name());
-    elapsedTime = 0.0f;
+    elapsedTime = 0.0;
     isPaused = false;
     SetEnabled(true);
 }
@@ -25,8 +25,8 @@ void CountdownTimer::StartCountdownWithTimerLimitCustom(float limit) {
 void CountdownTimer::Update(float deltaTime) {
     if (isPaused) return;
     elapsedTime += deltaTime;
-    onCountdownTick.Invoke(elapsedTime);
-    if (!enabledTimeLimit || elapsedTime < timeLimit) return;
+    onCountdownTick.Invoke(static_cast<float>(elapsedTime));
+    if (!enabledTimeLimit || elapsedTime < static_cast<double>(timeLimit)) return;
     if (displayLogger) engine::Logger::Info("Countdown End : ", Object().Name());
     DisableCountTimer();
     isPaused = false;

@@ -24,7 +24,8 @@ public:
     void Resume() { isPaused = false; }
     void DisableCountTimer() { SetEnabled(false); }
 
-    float GetElapsedTime() const { return elapsedTime; }
+    float GetElapsedTime() const { return static_cast<float>(elapsedTime); }
+    double GetElapsedSeconds() const { return elapsedTime; }
     bool IsPaused() const { return isPaused; }
     bool IsRunning() const { return Enabled() && !isPaused; }
 
@@ -33,5 +34,7 @@ public:
 
 private:
     bool isPaused = false;
-    float elapsedTime = 0.0f;
+    // Summed in double: a float sum of frame times drifts by seconds over a
+    // long game (at 100000 s a float step is 8 ms, half a frame).
+    double elapsedTime = 0.0;
 };

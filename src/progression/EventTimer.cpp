@@ -12,6 +12,8 @@ namespace {
 engine::WallTime Now() {
     return engine::Services::Clock().Now();
 }
+
+constexpr auto MAX_BEGIN_AHEAD = std::chrono::hours(24);
 }  // namespace
 
 void EventTimer::StartUp() {
@@ -29,7 +31,20 @@ void EventTimer::StartUp() {
         StartNewEventTime();
         return;
     }
+    if (*begin > Now() + MAX_BEGIN_AHEAD) {
+        engine::Logger::Warning("[EventTimer] The period begin under \"", keyPrefixEventTimer,
+                                "\" is more than a day ahead of the clock; the period begins now.");
+        StartNewEventTime();
+        return;
+    }
     BeginAt(*begin);
+}
+
+void EventTimer::CarryOver(Span carried) {
+    if (carried.count() <= 0) return;
+    beginEventTime -= carried;
+    endEventTime = beginEventTime + std::chrono::minutes(totalMinutesEndEvent);
+    SaveBegin();
 }
 
 void EventTimer::StartNewEventTime() {
@@ -51,12 +66,10 @@ void EventTimer::Update(float /*deltaTime*/) {
     if (!isUpdate) return;
     const engine::WallTime now = Now();
     if (now < beginEventTime) {
-        // The device clock went back: a begin in the future would hold the
-        // period for as long as the clock was wrong.
-        engine::Logger::Warning("[EventTimer] The period under \"", keyPrefixEventTimer,
-                                "\" begins after now (the clock went back); it begins again now.");
-        StartNewEventTime();
+        OnClockBehindBegin(now);
+        return;
     }
+    clockBehindLogged = false;
     const Span elapsed = std::chrono::duration_cast<Span>(now - beginEventTime);
     Span remaining = std::chrono::duration_cast<Span>(endEventTime - now);
     if (std::chrono::duration_cast<std::chrono::minutes>(elapsed).count() < totalMinutesEndEvent) {
@@ -76,6 +89,23 @@ void EventTimer::Update(float /*deltaTime*/) {
         for (engine::Label* label : timeDisplayTexts)
             if (label) label->SetText(text);
     }
+}
+
+void EventTimer::OnClockBehindBegin(engine::WallTime now) {
+    if (!clockBehindLogged) {
+        clockBehindLogged = true;
+        engine::Logger::Warning("[EventTimer] The period under \"", keyPrefixEventTimer,
+                                "\" begins after now (the clock went back); it waits for the clock.");
+    }
+    if (now + MAX_BEGIN_AHEAD < beginEventTime) {
+        StartNewEventTime();  // a clock gone back more than a day: the begin is not worth waiting for
+        return;
+    }
+    // The whole period is still to come.
+    const Span period = std::chrono::minutes(totalMinutesEndEvent);
+    onCountDownTimeEvent.Raise(period);
+    for (engine::Label* label : timeDisplayTexts)
+        if (label) label->SetText(FormatRemaining(period));
 }
 
 std::string EventTimer::FormatRemaining(Span remaining) {

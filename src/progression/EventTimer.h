@@ -5,6 +5,12 @@
 // first frame after it runs again, and the end notification carries the
 // whole elapsed span, so every period missed is counted at once.
 //
+// A clock set back before the begin counts as no time passed: the period
+// keeps its begin (nothing restarts) and waits until the clock is past it
+// again, so setting the clock back and then forward gives nothing. A begin
+// more than a day ahead of the clock cannot come from a clock set back by a
+// player waiting for lives; it is not trusted and the period begins now.
+//
 // Configure the fields, then call StartUp() (or let the first frame do it).
 #include <chrono>
 #include <string>
@@ -35,6 +41,9 @@ public:
     // Reads the stored begin, or begins now and stores it. Runs once.
     void StartUp();
     void StartNewEventTime();
+    // Moves the begin of the running period back by `carried`: time past the
+    // whole periods already counted that belongs to the next one.
+    void CarryOver(Span carried);
     // Stops counting; the stored begin stays.
     void StopCountTime() { isUpdate = false; }
     bool IsEventPlaying() const { return isUpdate; }
@@ -50,7 +59,10 @@ public:
 private:
     void BeginAt(engine::WallTime begin);
     void SaveBegin() const;
+    void OnClockBehindBegin(engine::WallTime now);
     bool started = false;
+    // A clock that stays behind the begin is logged once, not every frame.
+    bool clockBehindLogged = false;
     bool isUpdate = false;
     engine::WallTime beginEventTime{};
     engine::WallTime endEventTime{};

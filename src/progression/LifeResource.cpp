@@ -1,5 +1,6 @@
 #include "progression/LifeResource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -51,11 +52,21 @@ void LifeResource::OnRestoreLife(EventTimer::Span elapsed) {
         engine::Logger::Error("[LifeResource] The refill period is ", period, " s; no life is added.");
         return;
     }
-    // Halves go to the even neighbour (the default rounding mode).
-    const float periods = std::nearbyint(static_cast<float>(elapsed.count()) / period);
-    const int lives = static_cast<int>(periods);
+    // Whole periods only; what is left over belongs to the next period, so
+    // the refill loses no time however the game was left.
+    const double periods = std::floor(static_cast<double>(elapsed.count()) / period);
+    const int lives = static_cast<int>(std::min(periods, static_cast<double>(maxLife)));
+    const auto carried =
+        EventTimer::Span(static_cast<long long>(static_cast<double>(elapsed.count()) - periods * period));
+    if (restoreLifeTime) {
+        // A period longer than the timer's would end it again at once.
+        const int minutes = static_cast<int>(std::ceil(period / 60.0f));
+        if (restoreLifeTime->totalMinutesEndEvent < minutes) restoreLifeTime->totalMinutesEndEvent = minutes;
+        restoreLifeTime->CarryOver(carried);
+    }
     if (displayLogger)
-        engine::Logger::Info("[LifeResource] ", elapsed.count(), " s away: ", lives, " lives back");
+        engine::Logger::Info("[LifeResource] ", elapsed.count(), " s away: ", lives, " lives back, ",
+                             carried.count(), " s carried");
     if (lives >= 1) UpdateResource(lives);
 }
 

@@ -9,6 +9,7 @@
 #include "progression/ResourceFactory.h"
 #include "shared/LogColors.h"
 #include "shared/SharedAssetLibrary.h"
+#include "shared/StoredValueRange.h"
 #include "util/StringUtility.h"
 
 int Resource::GetResourceValue() const {
@@ -49,7 +50,7 @@ bool Resource::Purchased(int requestValue) {
 }
 
 void Resource::UpdateResource(int amount) {
-    SaveAmount(GetResourceValue() + amount);
+    SaveAmount(StoredValueRange::AddSaturating(GetResourceValue(), amount));
     if (amount > 0)
         onResourceIncreased.Invoke(amount);
     else

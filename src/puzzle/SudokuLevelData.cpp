@@ -157,9 +157,17 @@ const SudokuBoardCreator::BoardGeometry& SudokuLevelData::Geometry() const {
     const bool usable = rows > 0 && cols > 0 && rows * cols == gridSize;
     const int height = usable ? rows : 0;
     const int width = usable ? cols : 0;
-    if (geometry.BoxHeight() != height || geometry.BoxWidth() != width)
+    if (geometryStale || geometry.BoxHeight() != height || geometry.BoxWidth() != width) {
         geometry = SudokuBoardCreator::BoardGeometry(height, width);
+        for (const auto& unit : addedUnits) geometry.AddUnit(unit);
+        geometryStale = false;
+    }
     return geometry;
+}
+
+void SudokuLevelData::SetAddedUnits(std::vector<std::vector<SudokuBoardCreator::BoardCell>> units) {
+    addedUnits = std::move(units);
+    geometryStale = true;
 }
 
 MoveOutcome SudokuLevelData::Apply(const Move& move, const MoveSettings& settings) {

@@ -51,6 +51,10 @@ public:
     int BoxWidth() const { return cols; }
     // The units of this board (rows, columns, boxes), kept until the box shape changes.
     const SudokuBoardCreator::BoardGeometry& Geometry() const;
+    // Units a rule variant adds (the cages of a killer game): the geometry keeps them after
+    // its rows, columns and boxes, so note checks, completion and auto-removed notes see
+    // them too. They belong to the variant's own saved data, not to the record's JSON.
+    void SetAddedUnits(std::vector<std::vector<SudokuBoardCreator::BoardCell>> units);
 
     // Applies one move by the rules of MoveRules and says what it did; the
     // undo entry it needs is made here, never by a view.
@@ -101,6 +105,8 @@ private:
     void ClearPlayerEntries();
 
     mutable SudokuBoardCreator::BoardGeometry geometry;
+    std::vector<std::vector<SudokuBoardCreator::BoardCell>> addedUnits;
+    mutable bool geometryStale = true;
     unsigned long revision = 0;
 };
 

@@ -1,6 +1,13 @@
 #pragma once
 // The level catalogue: draws a random level file of a difficulty, builds the
 // level record from it and makes it the current game.
+//
+// Each difficulty draws among the numbered files its folder really holds
+// (below levelsLimited): a gap in one folder is logged once and costs only
+// the missing files, never the files after it or another difficulty's. A
+// file that cannot be read, that holds no game, or whose solution is not a
+// valid grid (so that its clues contradict each other) is logged, never
+// drawn again, and another file of the difficulty is drawn instead.
 #include <memory>
 #include <vector>
 
@@ -26,7 +33,7 @@ public:
     BoolVariable* isNoteActive = nullptr;
     SudokuLevelDataSO* currentLevelData = nullptr;
     // When set, levelsLimited is made to follow the files shipped (the
-    // difficulty with the fewest numbered files decides).
+    // largest file number of any difficulty decides).
     bool followShippedLevels = true;
 
     void Awake() override;
@@ -38,11 +45,27 @@ public:
     std::shared_ptr<SudokuLevelData> GetLevelDataRandom(int modeIndex);
     std::shared_ptr<const TextAsset> GetLevelAssetRandomFromResource(int modeIndex);
 
-    // The number of numbered files of the difficulty with the fewest, or 0.
-    int CountShippedLevels() const;
+    // The largest file number shipped in any difficulty, or 0.
+    int CountShippedLevels();
+    // The file numbers the folder of a difficulty holds, in order.
+    const std::vector<int>& ShippedNumbers(int modeIndex);
     void LoadComponents();
+
+    // A record the player can finish: a game whose solution holds every
+    // digit once in each row, column and box, and whose clues are the solution's.
+    static bool IsPlayable(const SudokuLevelData& record);
 
 private:
     GetTextAssetsFromResource* SourceOf(int modeIndex) const;
     void SyncLevelsLimitedWithShippedFiles();
+    void ListShippedFiles();
+    static std::vector<int> NumberedFilesIn(const GetTextAssetsFromResource& source);
+    static void LogGaps(const GetTextAssetsFromResource& source, int modeIndex, const std::vector<int>& numbers);
+    // The files of the difficulty below the limit, not yet found unplayable.
+    std::vector<int> Candidates(int modeIndex);
+    void TakeOutOfTheDraw(int modeIndex, int fileNumber);
+
+    // Per difficulty: the file numbers shipped, and those found unplayable.
+    std::vector<std::vector<int>> shippedNumbers;
+    std::vector<std::vector<int>> unplayableNumbers;
 };

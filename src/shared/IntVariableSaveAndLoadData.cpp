@@ -6,7 +6,16 @@
 #include "util/StringUtility.h"
 
 void IntVariableSaveAndLoadData::Load() {
-    value = SaveAndLoadData::GetInt(keyPrefix, valueDefault);
+    const int stored = SaveAndLoadData::GetInt(keyPrefix, valueDefault);
+    value = range.Check(keyPrefix, stored, valueDefault);
+    if (value != stored) SaveAndLoadData::SaveInt(keyPrefix, value);
+}
+
+void IntVariableSaveAndLoadData::ConfigureExtra(const SharedAssetConfig& reader) {
+    reader.Read("minValue", range.minValue);
+    reader.Read("maxValue", range.maxValue);
+    std::string outOfRange;
+    if (reader.Read("outOfRange", outOfRange)) range.defaultOutside = outOfRange == "default";
 }
 
 void IntVariableSaveAndLoadData::Save(int newValue) {

@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Logger.h"
 #include "play/GameMode.h"
 #include "shared/LogColors.h"
+#include "shared/StoredValueRange.h"
+#include "statistics/StatisticsRecordCheck.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SaveDataQuitGame.h"
 #include "util/JsonArray.h"
 #include "util/StringUtility.h"
 
 namespace {
+
+std::string LowerCase(const std::string& key) {
+    std::string lower = key;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
 
 bool IsBlank(const std::string& key) {
     return std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -52,52 +62,46 @@ void StatisticsContainer::LoadStatistics() {
     }
     statisticsDatas.clear();
     currentIndex = -1;
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> impossible;
+    std::vector<std::string> duplicates;
     for (auto& record : read) {
         if (IsBlank(record.statisticsName)) {
             engine::Logger::Error(
                 "[Statistics] A stored record without a key was dropped; the others are kept.");
             continue;
         }
-        if (Find(record.statisticsName)) {
-            engine::Logger::Warning("[Statistics] A second record for ", record.statisticsName,
-                                    " was dropped; the first is kept.");
+        if (!StatisticsRecordCheck::IsPossibleKey(record.statisticsName)) {
+            impossible.push_back(record.statisticsName);
             continue;
         }
-        if (int repaired = RepairRecord(record); repaired > 0)
-            engine::Logger::Warning("[Statistics] ", repaired, " values of ", record.statisticsName,
-                                    " could not be right and were reset.");
+        if (!seen.insert(LowerCase(record.statisticsName)).second) {
+            duplicates.push_back(record.statisticsName);
+            continue;
+        }
+        StatisticsRecordCheck::Repair(record);
         statisticsDatas.push_back(std::move(record));
     }
+    // However many there are, one line each: a flood of records must not make
+    // the start slow.
+    if (duplicates.size() == 1) {
+        engine::Logger::Warning("[Statistics] A second record for ", duplicates[0],
+                                " was dropped; the first is kept.");
+    } else if (!duplicates.empty()) {
+        engine::Logger::Warning("[Statistics] ", duplicates.size(), " second records (the first for ",
+                                duplicates[0], ") were dropped; the first of each key is kept.");
+    }
+    if (!impossible.empty())
+        engine::Logger::Warning("[Statistics] ", impossible.size(),
+                                " stored records that no play mode, rule variant and difficulty can make (the "
+                                "first is \"",
+                                impossible[0], "\") were dropped.");
 }
 
 void StatisticsContainer::KeepUnreadableText(const std::string& text) {
     // Only the first unreadable text is kept: a later one is what we wrote.
     const std::string key = statisticsSaveAndLoad->GetKeyPrefix() + UNREADABLE_SUFFIX;
     if (!SaveAndLoadData::HasKey(key)) SaveAndLoadData::SaveString(key, text);
-}
-
-int StatisticsContainer::RepairRecord(StatisticsData& record) {
-    int repaired = 0;
-    for (int* count : {&record.gamesStarted, &record.gamesWon, &record.gamesLose, &record.winsWithNoMistakes,
-                       &record.currentWinStreak, &record.bestWinsStreak})
-        if (*count < 0) {
-            *count = 0;
-            ++repaired;
-        }
-    for (float* time : {&record.avgTime, &record.playedTime})
-        if (!std::isfinite(*time) || *time < 0.0f) {
-            *time = 0.0f;
-            ++repaired;
-        }
-    if (std::isnan(record.bestTime) || record.bestTime <= 0.0f) {
-        record.bestTime = StatisticsData::NO_BEST_TIME;
-        ++repaired;
-    }
-    if (record.winRate < 0 || record.winRate > 100) {
-        RecomputeWinRate(record);
-        ++repaired;
-    }
-    return repaired;
 }
 
 void StatisticsContainer::Save() {
@@ -164,25 +168,26 @@ void StatisticsContainer::UpdateStatistics(StatisticsName statisticsName, float 
         return;
     }
     StatisticsData& record = statisticsDatas[static_cast<std::size_t>(currentIndex)];
-    const int n = static_cast<int>(amount);  // toward zero
+    // Toward zero, and a count holds at the int limit instead of wrapping.
+    const int n = std::isfinite(amount) ? static_cast<int>(std::clamp(amount, -2.0e9f, 2.0e9f)) : 0;
     switch (statisticsName) {
         case StatisticsName::GamesStarted:
-            record.gamesStarted += n;
+            record.gamesStarted = StoredValueRange::AddSaturating(record.gamesStarted, n);
             RecomputeWinRate(record);
             break;
         case StatisticsName::GamesWon:
-            record.gamesWon += n;
-            record.currentWinStreak += n;
+            record.gamesWon = StoredValueRange::AddSaturating(record.gamesWon, n);
+            record.currentWinStreak = StoredValueRange::AddSaturating(record.currentWinStreak, n);
             record.bestWinsStreak = std::max(record.bestWinsStreak, record.currentWinStreak);
             RecomputeWinRate(record);
             break;
         case StatisticsName::GamesLose:
-            record.gamesLose += n;
+            record.gamesLose = StoredValueRange::AddSaturating(record.gamesLose, n);
             record.bestWinsStreak = std::max(record.bestWinsStreak, record.currentWinStreak);
             record.currentWinStreak = 0;
             break;
         case StatisticsName::WinsWithNoMistakes:
-            record.winsWithNoMistakes += n;
+            record.winsWithNoMistakes = StoredValueRange::AddSaturating(record.winsWithNoMistakes, n);
             break;
         case StatisticsName::BestTime:
             if (amount < record.bestTime) {
@@ -205,13 +210,7 @@ void StatisticsContainer::UpdateStatistics(StatisticsName statisticsName, float 
 }
 
 void StatisticsContainer::RecomputeWinRate(StatisticsData& record) {
-    if (record.gamesStarted <= 0) {
-        record.winRate = 0;
-        return;
-    }
-    // Halves go to the even neighbour (the default rounding mode).
-    const float rate = static_cast<float>(record.gamesWon) / static_cast<float>(record.gamesStarted) * 100.0f;
-    record.winRate = static_cast<int>(std::nearbyint(rate));
+    record.winRate = StatisticsRecordCheck::WinRate(record);
 }
 
 bool StatisticsContainer::SameKey(const std::string& a, const std::string& b) {

@@ -69,7 +69,6 @@ public:
 
 private:
     void KeepUnreadableText(const std::string& text);
-    static int RepairRecord(StatisticsData& record);
     bool initialised = false;
     int currentIndex = -1;
     StatisticsData blankRecord;

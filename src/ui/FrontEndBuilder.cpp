@@ -4,6 +4,7 @@
 #include "ui/CanvasThemeBackground.h"
 #include "ui/ComingSoonScreenBuilder.h"
 #include "ui/ConstValue.h"
+#include "ui/ExploreScreenBuilder.h"
 #include "ui/LanguagePopupBuilder.h"
 #include "ui/MainMenuScreenBuilder.h"
 #include "ui/SettingsPopupBuilder.h"
@@ -43,12 +44,12 @@ FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
     const Placeholder placeholders[] = {
         {ConstValue::ScreenObjName::JOURNEY, "mode_journey", "Icons/map.svg"},
         {ConstValue::ScreenObjName::VERSUS, "mode_battle", "Icons/swords.svg"},
-        {ConstValue::ScreenObjName::EXPLORE, "mode_explore", "Icons/compass.svg"},
         {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart.svg"},
         {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user.svg"},
     };
     for (const Placeholder& screen : placeholders)
         ComingSoonScreenBuilder::Build(root, front.nav, screen.id, screen.titleKey, screen.icon);
+    front.explore = &ExploreScreenBuilder::Build(root, front.nav);
 
     BuildPopupLayer(root, front);
     front.settings = &SettingsPopupBuilder::Build(front.nav, front.languages);

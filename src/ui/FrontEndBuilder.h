@@ -19,6 +19,7 @@
 #include "ui/LanguageList.h"
 #include "ui/NavigationRefs.h"
 
+class ExploreScreen;
 class MainMenuScreen;
 class UIPopup;
 
@@ -29,6 +30,7 @@ public:
     MainMenuScreen* menu = nullptr;
     UIPopup* settings = nullptr;
     UIPopup* language = nullptr;
+    ExploreScreen* explore = nullptr;
     LanguageList languages;
 };
 

@@ -76,10 +76,71 @@ TEST_F(LevelCatalogueTest, DrawsOnlyFilesBelowTheLimit) {
     EXPECT_EQ(asked, (std::set<std::string>{"1", "2", "3"}));
 }
 
-TEST_F(LevelCatalogueTest, TheLimitFollowsTheDifficultyWithFewestFiles) {
-    MakeContainer(true);
-    EXPECT_EQ(limit->GetValue(), 5) << "difficulty 1 ships files 1 to 4";
+// The files of difficulty d that 300 draws reach.
+std::set<std::string> Drawn(SudokuLevelsContainer& container, int difficulty) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 300; ++i) {
+        auto record = container.GetLevelDataRandom(difficulty);
+        if (record) drawn.insert(container.levelsAssetAllMode[static_cast<std::size_t>(difficulty)].value->pathIdEditor);
+    }
+    return drawn;
 }
+
+TEST_F(LevelCatalogueTest, TheLimitFollowsTheLargestFileNumberAndEachDifficultyDrawsItsOwnFiles) {
+    auto& container = MakeContainer(true);
+    EXPECT_EQ(limit->GetValue(), 6) << "difficulty 0 ships files 1 to 5";
+    EXPECT_EQ(Drawn(container, 0), (std::set<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Drawn(container, 1), (std::set<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(LevelCatalogueTest, AGapInAFolderIsLoggedAndCostsOnlyTheMissingFile) {
+    assets.RemoveFile(playtest::LevelFolder(0) + "/3");
+    LogCapture log;
+    auto& container = MakeContainer(true);
+    EXPECT_TRUE(log.Contains("Levels/Beginner (difficulty 0) misses 1 file (3); its 4 files are drawn from"));
+    EXPECT_EQ(log.Count("misses"), 1u) << "difficulty 1 has no gap";
+    EXPECT_EQ(Drawn(container, 0), (std::set<std::string>{"1", "2", "4", "5"}));
+    EXPECT_EQ(Drawn(container, 1), (std::set<std::string>{"1", "2", "3", "4"}));
+}
+
+// A solution whose every column holds one value: its clues contradict each other.
+std::string ColumnsOfOneValueLine() {
+    std::string line = "7,3,3";
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) line += std::string(",") + (r == c ? "t" : "") + std::to_string(c);
+    return line;
+}
+
+struct BadLevelFile {
+    const char* name;
+    std::string line;
+    const char* logged;
+};
+
+class LevelCatalogueBadFile : public LevelCatalogueTest, public testing::WithParamInterface<BadLevelFile> {};
+
+TEST_P(LevelCatalogueBadFile, IsLoggedAndAnotherLevelOfTheDifficultyIsDrawn) {
+    const auto& bad = GetParam();
+    for (int n : {1, 2, 4, 5}) assets.WriteFile(playtest::LevelFolder(0) + "/" + std::to_string(n), bad.line);
+    auto& container = MakeContainer(true);
+    LogCapture log;
+    for (int game = 0; game < 20; ++game) {
+        ASSERT_TRUE(container.RegisterNewLevelData(0)) << bad.name;
+        EXPECT_EQ(container.levelsAssetAllMode[0].value->pathIdEditor, "3") << "the one good file";
+        EXPECT_TRUE(holder->Current().HasGame());
+    }
+    EXPECT_TRUE(log.Contains(bad.logged)) << bad.name;
+    EXPECT_LE(log.Count(bad.logged), 4u) << "a bad file is drawn once, then never again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LevelCatalogueBadFile,
+    testing::Values(BadLevelFile{"unreadable", "1,3,3,t1,2", "cannot be played; another level is drawn"},
+                    BadLevelFile{"contradicting_clues", ColumnsOfOneValueLine(),
+                                 "has no valid solution; another level is drawn"},
+                    BadLevelFile{"value_off_the_board", playtest::LevelLine([](int, int) { return false; }, 9),
+                                 "has no valid solution"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LevelCatalogueTest, ANewLevelBecomesTheCurrentRecordWithItsDifficulty) {
     auto& container = MakeContainer(true);

@@ -25,6 +25,7 @@
 #include "shared/SaveDataQuitGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/StringVariableSO.h"
+#include "variants/RuleVariantList.h"
 #include "variants/SudokuGameModeFactory.h"
 #include "variants/SudokuNormalMode.h"
 
@@ -268,7 +269,7 @@ TEST_F(PlayModeTest, TheBoardReachesTheVariantOfTheGameInPlay) {
     ASSERT_NE(systems.normalRules->GetCellsAroundCellSelected(), nullptr) << "the selection scan is set up";
     EXPECT_EQ(systems.normalRules->KeyPrefixLevelData(), "Normal_Normal");
     systems.gameModeFactory->OnFinishGame(false);
-    EXPECT_EQ(variants.sudokuGameModeContainer.size(), 1u);
+    EXPECT_EQ(variants.sudokuGameModeContainer.size(), RuleVariantList::All().size()) << "every variant stays registered";
 }
 
 // The mistake limit, second chances and game over.

@@ -34,11 +34,12 @@ struct AwayCase {
     std::chrono::minutes away;
     int livesAfter;
     bool refillRunning;
+    std::chrono::minutes carried;  // of the next period, already gone by
 };
 
 class LifeRefillAcrossRestart : public LifeRefill, public ::testing::WithParamInterface<AwayCase> {};
 
-TEST_P(LifeRefillAcrossRestart, AddsTheWholePeriodsMissedAtTheFirstFrame) {
+TEST_P(LifeRefillAcrossRestart, AddsTheWholePeriodsMissedAtTheFirstFrameAndCarriesTheRest) {
     const AwayCase c = GetParam();
     SpendLives(5 - c.livesLeft);
 
@@ -47,20 +48,33 @@ TEST_P(LifeRefillAcrossRestart, AddsTheWholePeriodsMissedAtTheFirstFrame) {
 
     EXPECT_EQ(made.lives->GetResourceValue(), c.livesAfter);
     EXPECT_EQ(made.lifeRefill->IsEventPlaying(), c.refillRunning);
-    if (c.refillRunning && c.livesAfter > c.livesLeft) {
-        // What is left over past the whole periods is not carried: a fresh
-        // period began when the game came back.
-        EXPECT_EQ(made.lifeRefill->BeginEventTime(), clock.Now());
+    if (c.refillRunning) {
+        EXPECT_EQ(made.lifeRefill->BeginEventTime(), clock.Now() - c.carried);
+        EXPECT_EQ(store.GetString(EventTimer::DEFAULT_KEY, ""),
+                  std::to_string(DateTimeTicks::ToTicks(clock.Now() - c.carried)));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Away, LifeRefillAcrossRestart,
-    ::testing::Values(AwayCase{3, 75min, 5, false},  // 2.5 periods: two lives (halves to even), full
-                      AwayCase{3, 44min, 4, true},   // one life; the 14 minutes over are lost
-                      AwayCase{4, 29min, 4, true},   // not yet a period
-                      AwayCase{4, 30min, 5, false}, AwayCase{1, 75min, 3, true},  // round(2.5) is 2, not 3
-                      AwayCase{1, 600min, 5, false}));                            // never past the cap
+    ::testing::Values(AwayCase{3, 75min, 5, false, 0min},   // two whole periods fill up
+                      AwayCase{3, 44min, 4, true, 14min},   // one life, 14 minutes towards the next
+                      AwayCase{3, 45min, 4, true, 15min},   // one and a half periods are one life
+                      AwayCase{4, 29min, 4, true, 29min},   // not yet a period
+                      AwayCase{4, 30min, 5, false, 0min},   //
+                      AwayCase{1, 75min, 3, true, 15min},   //
+                      AwayCase{1, 600min, 5, false, 0min}));  // never past the cap
+
+TEST_F(LifeRefill, TheCarriedMinutesBringTheNextLifeSooner) {
+    SpendLives(3);
+    Restart(44min);
+    auto made = Build();
+    EXPECT_EQ(made.lives->GetResourceValue(), 3);
+    clock.Advance(16 * 60);  // 44 + 16 minutes: two whole periods since the first life went
+    loop->RunFrames(1);
+    EXPECT_EQ(made.lives->GetResourceValue(), 4);
+    EXPECT_EQ(made.lifeRefill->BeginEventTime(), clock.Now());
+}
 
 TEST_F(LifeRefill, FirstLifeSpentStartsTheCountdownAndFullShowsTheFullText) {
     auto made = ProgressionSceneBuilder::Build(scene->Root(), nullptr);
@@ -127,12 +141,38 @@ TEST_F(LifeRefill, UnreadableOrFuturePeriodBeginsStartAgainNowAndKeepTheLives) {
               std::to_string(DateTimeTicks::ToTicks(clock.Now())));
     EXPECT_EQ(made.lives->GetResourceValue(), 3);
 
-    // The phone's clock went back a day: waiting a day for a life is no fix.
-    clock.Set(clock.Now() - 24h);
+}
+
+TEST_F(LifeRefill, AClockSetBackNeitherRestartsThePeriodNorGivesLivesWhenItGoesForwardAgain) {
+    auto made = Build();
+    made.lives->UpdateResource(-2);
+    clock.Advance(20 * 60);
     loop->RunFrames(1);
+    const auto begin = made.lifeRefill->BeginEventTime();
+
+    clock.Set(clock.Now() - 12h);
+    loop->RunFrames(3);
     EXPECT_TRUE(Logged("the clock went back"));
-    EXPECT_EQ(made.lifeRefill->BeginEventTime(), clock.Now());
+    EXPECT_EQ(made.lifeRefill->BeginEventTime(), begin);
     EXPECT_EQ(made.lives->GetResourceValue(), 3);
+
+    // Back to the right time, and five more minutes: 25 minutes of the period.
+    clock.Set(clock.Now() + 12h + 5min);
+    loop->RunFrames(1);
+    EXPECT_EQ(made.lives->GetResourceValue(), 3);
+    EXPECT_EQ(made.lifeRefill->BeginEventTime(), begin);
+    clock.Advance(5 * 60);
+    loop->RunFrames(1);
+    EXPECT_EQ(made.lives->GetResourceValue(), 4);
+}
+
+TEST_F(LifeRefill, APeriodBeginMoreThanADayAheadIsNotTrusted) {
+    SpendLives(2);
+    store.SetString(EventTimer::DEFAULT_KEY, std::to_string(DateTimeTicks::ToTicks(clock.Now() + 48h)));
+    Restart(1min);
+    auto made = Build();
+    EXPECT_TRUE(Logged("more than a day ahead of the clock"));
+    EXPECT_EQ(made.lifeRefill->BeginEventTime(), clock.Now());
 }
 
 }  // namespace

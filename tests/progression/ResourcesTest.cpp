@@ -103,7 +103,7 @@ TEST_F(Resources, AStoredAmountPlayCannotGiveIsResetAndTheRestIsKept) {
     store.SetString("resource_exp_gained", "lots");  // another type: the store gives the default
     auto made = Build();
 
-    EXPECT_TRUE(Logged("The stored amount of Hint under \"resource_hint_booster\" is -4"));
+    EXPECT_TRUE(Logged("\"resource_hint_booster\" holds -4, outside 0..2147483647; using 0"));
     EXPECT_EQ(made.hints->GetResourceValue(), 0);
     EXPECT_EQ(store.GetInt("resource_hint_booster", -1), 0);
     EXPECT_EQ(made.lives->GetResourceValue(), 2);

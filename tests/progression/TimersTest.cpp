@@ -52,6 +52,13 @@ TEST_F(Timers, CountdownWithoutALimitNeverEndsAndContinuesFromItsStart) {
     EXPECT_FLOAT_EQ(timer.GetElapsedTime(), 120.0f);
 }
 
+TEST_F(Timers, TheGameClockDoesNotDriftInALongGame) {
+    auto& timer = scene->Root().AddChild("clock").AddComponent<CountdownTimer>();
+    timer.StartCountdownTimer(100000.0f);  // a game of more than a day of play
+    loop->RunSeconds(60.0f, 1.0f / 60.0f);
+    EXPECT_NEAR(timer.GetElapsedSeconds(), 100060.0, 1e-3);
+}
+
 struct AwayCase {
     std::vector<int> pausesSeconds;  // one pause and resume each
     int ends;

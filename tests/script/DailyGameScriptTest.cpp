@@ -4,6 +4,7 @@
 // month won whole earns its trophy with its animation once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -92,6 +93,8 @@ TEST(DailyGameScript, AWinMarksThePlayedDayAndTheMenuAndCalendarShowItAfterARest
     EXPECT_FALSE(DayWon(won.states[0], 2025, 3, 14)) << "the day played, not today";
     EXPECT_EQ(won.states[1]["screen"], "calendar");
     EXPECT_EQ(won.states[1]["daily"]["selected"], Json::parse("[2025,3,12]"));
+    EXPECT_EQ(std::count(won.states[1]["sounds"].begin(), won.states[1]["sounds"].end(), "star"), 1)
+        << won.states[1]["sounds"].dump();
 
     const auto later = run.Play(std::string("wait 1\nstate\n") + OPEN_CALENDAR + TapDay(12) + "state\nquit\n",
                                 Args("2025-03-14"));
@@ -99,6 +102,8 @@ TEST(DailyGameScript, AWinMarksThePlayedDayAndTheMenuAndCalendarShowItAfterARest
     EXPECT_EQ(later.states[0]["daily"]["menuCard"]["done"], false) << "today is not won";
     EXPECT_TRUE(DayWon(later.states[1], 2025, 3, 12));
     EXPECT_EQ(later.states[1]["daily"]["selected"], Json::parse("[2025,3,12]"));
+    EXPECT_EQ(std::count(later.states[1]["sounds"].begin(), later.states[1]["sounds"].end(), "star"), 0)
+        << "the day's animation played once";
 }
 
 TEST(DailyGameScript, AKillRightAfterTheWinningDigitLosesNoMark) {
@@ -109,7 +114,7 @@ TEST(DailyGameScript, AKillRightAfterTheWinningDigitLosesNoMark) {
     // the kill cuts short: no pause, no quit, no save on the way out.
     const auto killed =
         run.PlayUntilKilled(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + PlayedLevel(level).SolvingSteps() +
-                                "frames 1\nstate\nwait 100000\n",
+                                "frames 1\nstate\nwait 86400\n",
                             1, 60, Args("2025-03-14"));
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
     ASSERT_EQ(killed.states.size(), 1u) << killed.out;

@@ -87,6 +87,12 @@ GameOutput GameRun::Play(const std::string& script, const std::vector<std::strin
     return Launch(args);
 }
 
+GameOutput GameRun::PlayWhile(const std::string& script, const std::function<void(int pid)>& whileRunning) const {
+    const int child = Spawn(HeadlessArgs(WriteScript(script)));
+    if (child > 0 && whileRunning) whileRunning(child);
+    return Collect(child);
+}
+
 int GameRun::Spawn(const std::vector<std::string>& args) const {
     const auto outFile = folder / "stdout.txt";
     const auto errFile = folder / "stderr.txt";

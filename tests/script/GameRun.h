@@ -3,6 +3,7 @@
 // own, and hands back what it printed. Script tests use it to drive the real
 // game the way a developer does from the shell.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // quit) once it has printed `states` state lines, or after `timeoutSeconds`.
     GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60,
                                const std::vector<std::string>& extraArgs = {}) const;
+    // Plays the script headless, with `whileRunning` called with the game's
+    // process id once it runs (to send it a signal).
+    GameOutput PlayWhile(const std::string& script, const std::function<void(int pid)>& whileRunning) const;
 
     const std::filesystem::path& Folder() const { return folder; }
     std::filesystem::path DataDir() const { return folder / "data"; }

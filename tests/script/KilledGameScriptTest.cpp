@@ -37,7 +37,7 @@ TEST(KilledGameScript, EveryMoveBeforeTheKillIsThereUnderContinue) {
     const std::string moves =
         std::string(CONTINUE) + Tap(rightRow, rightCol, level.Solution(rightRow, rightCol)) +
         Tap(wrongRow, wrongCol, level.WrongDigit(wrongRow, wrongCol)) + "tap game/tools/notes_button\n" +
-        Tap(noteRow, noteCol, level.Solution(noteRow, noteCol)) + "frames 1\nstate\nwait 100000\n";
+        Tap(noteRow, noteCol, level.Solution(noteRow, noteCol)) + "frames 1\nstate\nwait 86400\n";
     const auto killed = run.PlayUntilKilled(moves, 1);
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
     ASSERT_EQ(killed.states.size(), 1u) << killed.out;

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"tap menu/a name with blanks", ScriptStepKind::Tap, "menu/a name with blanks", {}},
         GoodLine{"cell 0 8", ScriptStepKind::Cell, "", {0, 8}},
         GoodLine{"digit 9", ScriptStepKind::Digit, "", {9}},
+        GoodLine{"hold 4 0.8", ScriptStepKind::Hold, "", {4}},
+        GoodLine{"hold 4 0.8 shots/held.png", ScriptStepKind::Hold, "shots/held.png", {4}},
         GoodLine{"play Normal", ScriptStepKind::Play, "Normal", {0}},
         GoodLine{"play Daily 3", ScriptStepKind::Play, "Daily", {3}},
         GoodLine{"frames 0", ScriptStepKind::Frames, "", {0}},
@@ -49,12 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"quit", ScriptStepKind::Quit, "", {}}));
 
 TEST(ScriptParser, ReadsPointsAndSeconds) {
-    const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\n");
+    const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\nhold 3 1.5\n");
     ASSERT_FALSE(result.error);
-    ASSERT_EQ(result.steps.size(), 2u);
+    ASSERT_EQ(result.steps.size(), 3u);
     EXPECT_FLOAT_EQ(result.steps[0].x, 540.5f);
     EXPECT_FLOAT_EQ(result.steps[0].y, -20.0f);
     EXPECT_FLOAT_EQ(result.steps[1].seconds, 0.25f);
+    EXPECT_FLOAT_EQ(result.steps[2].seconds, 1.5f);
 }
 
 TEST(ScriptParser, SkipsBlanksAndCommentsButCountsTheirLines) {
@@ -63,6 +66,13 @@ TEST(ScriptParser, SkipsBlanksAndCommentsButCountsTheirLines) {
     ASSERT_EQ(result.steps.size(), 2u);
     EXPECT_EQ(result.steps[0].line, 4);
     EXPECT_EQ(result.steps[1].line, 6);
+}
+
+TEST(ScriptParser, ReadsAFileThatStartsWithAByteOrderMark) {
+    const auto result = ScriptParser::Parse("\xEF\xBB\xBFwait 86400\nstate\n");
+    ASSERT_FALSE(result.error) << result.error->message;
+    ASSERT_EQ(result.steps.size(), 2u);
+    EXPECT_FLOAT_EQ(result.steps[0].seconds, 86400.0f);
 }
 
 struct BadLine {
@@ -94,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"play Classic", 1, "unknown mode 'Classic'"}, BadLine{"play NONE", 1, "unknown mode 'NONE'"},
         BadLine{"play Normal -1", 1, "difficulty"}, BadLine{"play Normal 1 2", 1, "expects a mode"},
         BadLine{"wait", 1, "seconds"}, BadLine{"wait -1", 1, "seconds"}, BadLine{"wait nan", 1, "seconds"},
+        BadLine{"wait 1e9", 1, "at most 86400 seconds (a day of game time)"},
+        BadLine{"wait 86400.5", 1, "at most 86400 seconds"},
+        BadLine{"hold 5", 1, "digit from 1 to 9 and a number of seconds"},
+        BadLine{"hold 0 1", 1, "digit from 1 to 9"}, BadLine{"hold 5 -1", 1, "seconds, 0 or more"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
         BadLine{"quit\nquit please", 2, "takes no argument"}));
 

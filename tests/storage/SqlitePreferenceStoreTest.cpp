@@ -291,45 +291,59 @@ TEST(SqlitePreferenceStoreBadFile, ATruncatedDatabase) {
     ExpectFreshWorkingStore(path, log, store);
 }
 
-TEST(SqlitePreferenceStoreBadFile, ADirectoryInPlaceOfTheFile) {
+// A file that cannot be opened says nothing about the data in it: it stays
+// where it is, untouched, and the session runs in memory with the player told.
+void ExpectKeptFileAndStoreInMemory(const fs::path& path, const LogCapture& log, SqlitePreferenceStore& store) {
+    ASSERT_EQ(log.lines.size(), 1u) << log.All();
+    EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".corrupt-1")));
+    EXPECT_EQ(store.LatestNotice().kind, engine::PreferenceNoticeKind::NotSaving);
+    store.SetInt("after", 5);
+    store.EndFrame();
+    EXPECT_EQ(store.GetInt("after", 0), 5);
+}
+
+TEST(SqlitePreferenceStoreBadFile, ADirectoryInPlaceOfTheFileIsLeftAlone) {
     TempFolder folder;
     const fs::path path = folder / "preferences.db";
     fs::create_directories(path / "inside");
     LogCapture log;
     SqlitePreferenceStore store(path);
-    ExpectFreshWorkingStore(path, log, store);
-    EXPECT_TRUE(fs::is_directory(path.string() + ".corrupt-1/inside"));
+    ExpectKeptFileAndStoreInMemory(path, log, store);
+    EXPECT_TRUE(fs::is_directory(path / "inside"));
 }
 
-TEST(SqlitePreferenceStoreBadFile, AFileThatCannotBeOpened) {
+TEST(SqlitePreferenceStoreBadFile, AFileThatCannotBeOpenedIsLeftAlone) {
     // A symbolic link to itself cannot be opened by anyone, root included.
     TempFolder folder;
     const fs::path path = folder / "preferences.db";
     fs::create_symlink("preferences.db", path);
     LogCapture log;
     SqlitePreferenceStore store(path);
-    ExpectFreshWorkingStore(path, log, store);
+    ExpectKeptFileAndStoreInMemory(path, log, store);
+    EXPECT_TRUE(fs::is_symlink(path));
 }
 
 // The same checks without gtest, for a forked child: "" when all is well.
-std::string ProblemsOfFreshStore(const fs::path& path) {
+std::string ProblemsOfKeptFile(const fs::path& path) {
     LogCapture log;
     std::string problems;
     {
         SqlitePreferenceStore store(path);
         if (log.lines.size() != 1)
             problems += "log lines: " + std::to_string(log.lines.size()) + "\n" + log.All();
-        if (!store.IsPersistent()) problems += "not persistent\n";
-        if (store.MovedAsidePath() != fs::path(path.string() + ".corrupt-1")) problems += "not moved aside\n";
-        if (store.HasKey("level")) problems += "read the unreadable file\n";
-        store.SetInt("after", 5);
+        if (store.IsPersistent()) problems += "persistent over a file it could not read\n";
+        if (!store.MovedAsidePath().empty()) problems += "moved the file aside\n";
+        if (store.LatestNotice().kind != engine::PreferenceNoticeKind::NotSaving) problems += "no notice\n";
+        store.SetInt("level", 9);
     }
-    SqlitePreferenceStore again(path);
-    if (again.GetInt("after", 0) != 5) problems += "fresh store did not keep its value\n";
+    if (!fs::exists(path)) problems += "the file is gone\n";
     return problems;
 }
 
-TEST(SqlitePreferenceStoreBadFile, AFileWithoutReadPermission) {
+TEST(SqlitePreferenceStoreBadFile, AFileWithoutReadPermissionIsKeptForLater) {
     TempFolder folder;
     const fs::path path = folder / "preferences.db";
     {
@@ -337,8 +351,14 @@ TEST(SqlitePreferenceStoreBadFile, AFileWithoutReadPermission) {
         store.SetInt("level", 3);
     }
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    auto expectReadableAgain = [&] {
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+        SqlitePreferenceStore again(path);
+        EXPECT_EQ(again.GetInt("level", 0), 3);
+    };
     if (geteuid() != 0) {
-        EXPECT_EQ(ProblemsOfFreshStore(path), "");
+        EXPECT_EQ(ProblemsOfKeptFile(path), "");
+        expectReadableAgain();
         return;
     }
     // Root reads any file: the check runs in a child that gives up root for
@@ -354,7 +374,7 @@ TEST(SqlitePreferenceStoreBadFile, AFileWithoutReadPermission) {
         close(report[0]);
         if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
         if (int fd = open(path.c_str(), O_RDONLY); fd >= 0) _exit(3);
-        std::string problems = ProblemsOfFreshStore(path);
+        std::string problems = ProblemsOfKeptFile(path);
         if (write(report[1], problems.data(), problems.size()) < 0) _exit(4);
         _exit(problems.empty() ? 0 : 1);
     }
@@ -370,6 +390,7 @@ TEST(SqlitePreferenceStoreBadFile, AFileWithoutReadPermission) {
     if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot switch to the nobody user here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << problems;
     EXPECT_EQ(problems, "");
+    expectReadableAgain();
 }
 
 TEST(SqlitePreferenceStoreBadFile, AnotherKindOfSqliteDatabase) {

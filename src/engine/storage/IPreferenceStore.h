@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/PreferenceNotice.h"
+
 namespace engine {
 
 class IPreferenceStore {
@@ -25,6 +27,10 @@ public:
     virtual void EndFrame() = 0;
     // Commit now and wait until the data is durable.
     virtual void Flush() = 0;
+
+    // The latest notice for the player about the store's health; a store that
+    // cannot fail (memory) never has one.
+    virtual PreferenceNotice LatestNotice() const { return {}; }
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 constexpr const char* SELECT_SQL = "SELECT key, kind, value FROM preferences";
+constexpr const char* SELECT_BACKWARDS_SQL = "SELECT key, kind, value FROM preferences ORDER BY key DESC";
 constexpr const char* UPSERT_SQL =
     "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)";
 constexpr const char* DELETE_SQL = "DELETE FROM preferences WHERE key = ?1";
@@ -42,20 +43,27 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// Problems that say nothing about the file itself: it may be perfectly good
-// and only busy or the disk full, so it must not be moved aside.
-bool IsTransient(int code) {
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
+bool IsZeroLength(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error;
+}
+
+// A file name as an SQLite URI, for the read-only ways of opening a file.
+std::string ToUri(const fs::path& path, std::string_view parameters) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* HEX = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += HEX[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
     }
+    uri += '?';
+    uri += parameters;
+    return uri;
 }
 
 }  // namespace
@@ -94,7 +102,8 @@ fs::path SqlitePreferenceStore::DefaultFilePath() {
     return DefaultDataFolder() / DEFAULT_FILE_NAME;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : filePath(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, std::string vfsName)
+    : filePath(std::move(path)), vfs(std::move(vfsName)), backup(WithSuffix(filePath, ".backup"), vfs) {
     Open();
 }
 
@@ -108,84 +117,175 @@ void SqlitePreferenceStore::Open() {
     if (filePath.has_parent_path()) fs::create_directories(filePath.parent_path(), error);
 
     const bool existed = Exists(filePath);
+    if (existed && IsZeroLength(filePath)) {
+        // SQLite reads an empty file as an empty database; with a good copy
+        // at hand it is a lost file rather than a new player.
+        Logger::Warning("Preferences: ", filePath, " is empty (zero bytes)",
+                        backup.Exists() ? "" : "; starting a fresh store");
+        if (backup.Exists()) {
+            RecoverBadFile("the file is empty");
+            return;
+        }
+    }
     std::string problem;
-    OpenResult result = TryOpen(problem);
-    if (result == OpenResult::Ok) return;
-    Close();
-
-    if (result == OpenResult::Failed || !existed) {
+    SqliteFault fault = TryOpen(Access::ReadWrite, cache, problem);
+    if (fault == SqliteFault::Environment) {
+        // One more try: a busy or interrupted moment may have passed.
+        Close();
         cache.Clear();
-        Logger::Error("Preferences: could not open ", filePath, " (", problem,
-                      "); preferences are kept in memory only for this session");
+        fault = TryOpen(Access::ReadWrite, cache, problem);
+    }
+    if (fault == SqliteFault::None) return;
+    Close();
+    if (fault == SqliteFault::BadFile) {
+        RecoverBadFile(problem);
         return;
     }
+    cache.Clear();
+    if (!existed) {
+        RunInMemory(Logger::Concat("could not create ", filePath, " (", problem, ")"),
+                    PreferenceNoticeKind::NotSaving);
+        return;
+    }
+    std::string readProblem;
+    if (OpenReadOnly(readProblem)) {
+        mode = Mode::ReadOnly;
+        Logger::Warning("Preferences: ", filePath, " cannot be written (", problem,
+                        "); opened it read-only: progress shows, changes are kept in memory and "
+                        "saving is retried");
+        Notify(PreferenceNoticeKind::ReadOnly);
+        return;
+    }
+    if (!movedAside.empty() || mode == Mode::MemoryOnly) return;  // the read-only look found a bad file
+    RunInMemory(Logger::Concat("could not open ", filePath, " (", problem, "; read-only: ", readProblem,
+                               "); the file is left as it is"),
+                PreferenceNoticeKind::NotSaving);
+}
 
-    // A bad file. Whatever could still be read is carried into the fresh store.
+bool SqlitePreferenceStore::OpenReadOnly(std::string& problem) {
+    // A database in WAL mode needs its shared-memory file to be read; in a
+    // folder where that cannot be made, it is read as immutable.
+    SqliteFault fault = SqliteFault::Environment;
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        cache.Clear();
+        fault = TryOpen(access, cache, problem);
+        Close();
+        if (fault != SqliteFault::Environment) break;
+    }
+    if (fault == SqliteFault::BadFile) {
+        RecoverBadFile(problem);
+        return false;
+    }
+    if (fault != SqliteFault::None) cache.Clear();
+    return fault == SqliteFault::None;
+}
+
+void SqlitePreferenceStore::RunInMemory(std::string_view why, PreferenceNoticeKind kind) {
+    Close();
+    mode = Mode::MemoryOnly;
+    pending.clear();
+    Logger::Error("Preferences: ", why, "; preferences are kept in memory only for this session");
+    Notify(kind);
+}
+
+void SqlitePreferenceStore::RecoverBadFile(const std::string& problem) {
+    // Whatever could still be read is carried into the new store.
     MemoryPreferenceStore salvaged = std::move(cache);
     cache.Clear();
     std::string moveProblem;
     movedAside = MoveAside(moveProblem);
     if (movedAside.empty()) {
-        Logger::Error("Preferences: ", filePath, " is not a readable preference database (", problem,
-                      ") and could not be moved aside (", moveProblem,
-                      "); preferences are kept in memory only for this session");
-        salvaged.ForEach(
-            [this](const std::string& key, const PreferenceValue& value) { cache.Put(key, value); });
+        cache = std::move(salvaged);
+        RunInMemory(Logger::Concat(filePath, " is not a readable preference database (", problem,
+                                   ") and could not be moved aside (", moveProblem, ")"),
+                    PreferenceNoticeKind::NotSaving);
         return;
     }
+    std::string restoreProblem;
+    const bool hadBackup = backup.Exists();
+    const bool restored = hadBackup && backup.RestoreInto(filePath, restoreProblem);
     std::string freshProblem;
-    if (TryOpen(freshProblem) != OpenResult::Ok) {
-        Close();
-        cache.Clear();
-        Logger::Error("Preferences: ", filePath, " is not a readable preference database (", problem,
-                      "); moved it aside to ", movedAside, " but a fresh database failed too (", freshProblem,
-                      "); preferences are kept in memory only for this session");
-        salvaged.ForEach(
-            [this](const std::string& key, const PreferenceValue& value) { cache.Put(key, value); });
+    if (TryOpen(Access::ReadWrite, cache, freshProblem) != SqliteFault::None) {
+        cache = std::move(salvaged);
+        RunInMemory(Logger::Concat(filePath, " is not a readable preference database (", problem,
+                                   "); moved it aside to ", movedAside, " but a fresh database failed too (",
+                                   freshProblem, ")"),
+                    PreferenceNoticeKind::NotSaving);
         return;
     }
+    // The rows read from the damaged file are newer than the copy's.
     salvaged.ForEach([this](const std::string& key, const PreferenceValue& value) { Write(key, value); });
+    std::string from = restored ? Logger::Concat("restored the last good copy from ", backup.Path())
+                                : std::string("started a fresh store");
+    if (hadBackup && !restored)
+        from += Logger::Concat(" (the copy ", backup.Path(), " is not usable: ", restoreProblem, ")");
     std::string kept;
     if (salvaged.Size() > 0)
         kept = Logger::Concat(" with the ", salvaged.Size(), " values that could still be read");
     Logger::Warning("Preferences: ", filePath, " is not a readable preference database (", problem,
-                    "); moved it aside to ", movedAside, " and started a fresh store", kept);
+                    "); moved it aside to ", movedAside, " and ", from, kept);
+    Notify(restored ? PreferenceNoticeKind::RestoredFromBackup : PreferenceNoticeKind::StartedFresh);
     Commit();
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& problem) {
-    const std::string path = filePath.string();
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](std::string_view what) {
-        int extended = db != nullptr ? sqlite3_extended_errcode(db) : code;
-        problem = Logger::Concat(what, ": ", db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-        return IsTransient(extended) ? OpenResult::Failed : OpenResult::BadFile;
-    };
-    if (code != SQLITE_OK) return fail("open");
+SqliteFault SqlitePreferenceStore::Fail(std::string_view what, std::string& problem) {
+    const int code = db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
+    problem = Logger::Concat(what, ": ", LastError());
+    return SqliteHealth::Classify(code) == SqliteFault::BadFile ? SqliteFault::BadFile
+                                                                : SqliteFault::Environment;
+}
+
+SqliteFault SqlitePreferenceStore::Connect(Access access, std::string& problem) {
+    std::string name = filePath.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access != Access::ReadWrite) {
+        name = ToUri(filePath, access == Access::Immutable ? "immutable=1" : "mode=ro");
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    int code = sqlite3_open_v2(name.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
+    if (code != SQLITE_OK) {
+        problem = Logger::Concat("open: ", db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        return SqliteHealth::Classify(code) == SqliteFault::BadFile ? SqliteFault::BadFile
+                                                                    : SqliteFault::Environment;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a write-protected file read-only without a word.
+        problem = "the file is read-only";
+        return SqliteFault::Environment;
+    }
+    return SqliteFault::None;
+}
+
+SqliteFault SqlitePreferenceStore::TryOpen(Access access, MemoryPreferenceStore& into, std::string& problem) {
+    if (SqliteFault fault = Connect(access, problem); fault != SqliteFault::None) return fault;
 
     // Read-only checks first, so that nothing is written into a bad file.
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return fail("check");
-    std::string checkResult;
-    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        if (checkResult.empty() && text != nullptr) checkResult = text;
+    std::string verdict;
+    int code = SQLITE_OK;
+    const bool checked = SqliteHealth::QuickCheck(db, verdict, code);
+    if (!checked && SqliteHealth::Classify(code) != SqliteFault::BadFile) {
+        problem = "check: " + verdict;
+        return SqliteFault::Environment;
     }
-    sqlite3_finalize(check);
-    if (code != SQLITE_DONE) return fail("check");
-    if (checkResult != "ok") {
+    if (verdict != "ok") {
         // Damaged pages: keep whatever rows can still be read, then give up on the file.
         std::string ignored;
-        LoadRows(ignored);
-        problem = "damaged: " + checkResult;
-        return OpenResult::BadFile;
+        LoadRows(into, ignored);
+        problem = "damaged: " + verdict;
+        return SqliteFault::BadFile;
     }
+    if (access == Access::ReadWrite) {
+        if (SqliteFault fault = PrepareForWriting(problem); fault != SqliteFault::None) return fault;
+    }
+    return LoadRows(into, problem);
+}
 
-    if (!Exec("PRAGMA journal_mode=WAL")) return fail("journal");
-    if (!Exec("PRAGMA synchronous=NORMAL")) return fail("journal");
-    if (!Exec(CREATE_TABLE_SQL)) return fail("table");
+SqliteFault SqlitePreferenceStore::PrepareForWriting(std::string& problem) {
+    if (!Exec("PRAGMA journal_mode=WAL")) return Fail("journal", problem);
+    if (!Exec("PRAGMA synchronous=NORMAL")) return Fail("journal", problem);
+    if (!Exec(CREATE_TABLE_SQL)) return Fail("table", problem);
     struct Prepared {
         sqlite3_stmt** statement;
         const char* sql;
@@ -194,61 +294,26 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(std::string& pr
          {Prepared{&beginStatement, "BEGIN IMMEDIATE"}, Prepared{&commitStatement, "COMMIT"},
           Prepared{&rollbackStatement, "ROLLBACK"}, Prepared{&upsertStatement, UPSERT_SQL},
           Prepared{&deleteStatement, DELETE_SQL}}) {
-        if (sqlite3_prepare_v2(db, sql, -1, statement, nullptr) != SQLITE_OK) return fail("prepare");
+        if (sqlite3_prepare_v2(db, sql, -1, statement, nullptr) != SQLITE_OK) {
+            // A table of another shape is another program's file, not ours.
+            if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_ERROR) {
+                problem = Logger::Concat("prepare: ", LastError());
+                return SqliteFault::BadFile;
+            }
+            return Fail("prepare", problem);
+        }
     }
-    if (!LoadRows(problem)) {
-        int extended = sqlite3_extended_errcode(db);
-        return IsTransient(extended) ? OpenResult::Failed : OpenResult::BadFile;
-    }
-    return OpenResult::Ok;
+    return SqliteFault::None;
 }
 
-bool SqlitePreferenceStore::LoadRows(std::string& problem) {
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, SELECT_SQL, -1, &select, nullptr) != SQLITE_OK) {
-        problem = Logger::Concat("read: ", sqlite3_errmsg(db));
-        return false;
-    }
+SqliteFault SqlitePreferenceStore::LoadRows(MemoryPreferenceStore& into, std::string& problem) {
     std::vector<std::string> badKeys;
-    int code;
-    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
-        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
-            badKeys.emplace_back("(no key)");
-            continue;
-        }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        const int kindType = sqlite3_column_type(select, 1);
-        const int valueType = sqlite3_column_type(select, 2);
-        const sqlite3_int64 kind = kindType == SQLITE_INTEGER ? sqlite3_column_int64(select, 1) : -1;
-        bool ok = false;
-        if (kind == static_cast<int>(PreferenceKind::Int) && valueType == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(select, 2);
-            if (std::in_range<int>(v)) {
-                cache.Put(key, static_cast<int>(v));
-                ok = true;
-            }
-        } else if (kind == static_cast<int>(PreferenceKind::Float)) {
-            // SQLite keeps a NaN as NULL.
-            if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                cache.Put(key, static_cast<float>(sqlite3_column_double(select, 2)));
-                ok = true;
-            } else if (valueType == SQLITE_NULL) {
-                cache.Put(key, std::numeric_limits<float>::quiet_NaN());
-                ok = true;
-            }
-        } else if (kind == static_cast<int>(PreferenceKind::String) && valueType == SQLITE_TEXT) {
-            std::string value(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
-                              static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
-            cache.Put(key, std::move(value));
-            ok = true;
-        }
-        if (!ok) badKeys.push_back(std::move(key));
-    }
-    sqlite3_finalize(select);
-    if (code != SQLITE_DONE) {
-        problem = Logger::Concat("read: ", sqlite3_errmsg(db));
-        return false;
+    int code = ReadRows(SELECT_SQL, into, badKeys);
+    if (code != SQLITE_DONE && db != nullptr) {
+        problem = Logger::Concat("read: ", LastError());
+        if ((code & 0xff) == SQLITE_ERROR) return SqliteFault::BadFile;  // no table of ours
+        // A damaged page stops a scan; the rows behind it are read from the other end.
+        ReadRows(SELECT_BACKWARDS_SQL, into, badKeys);
     }
     if (!badKeys.empty()) {
         // Those rows stay in the file untouched until the game writes the key again.
@@ -259,7 +324,56 @@ bool SqlitePreferenceStore::LoadRows(std::string& problem) {
         Logger::Warning("Preferences: ", badKeys.size(), " stored values in ", filePath,
                         " could not be read and are skipped (", names, ")");
     }
-    return true;
+    if (code == SQLITE_DONE) return SqliteFault::None;
+    return SqliteHealth::Classify(code) == SqliteFault::BadFile ? SqliteFault::BadFile
+                                                                : SqliteFault::Environment;
+}
+
+// The rows of `sql` into `into` (keys already there are kept); the code that
+// ended the scan, SQLITE_DONE when every row was read.
+int SqlitePreferenceStore::ReadRows(const char* sql, MemoryPreferenceStore& into,
+                                    std::vector<std::string>& badKeys) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) return sqlite3_extended_errcode(db);
+    int code;
+    while ((code = sqlite3_step(select)) == SQLITE_ROW) {
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            badKeys.emplace_back("(no key)");
+            continue;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        if (into.Find(key) != nullptr) continue;
+        const int kindType = sqlite3_column_type(select, 1);
+        const int valueType = sqlite3_column_type(select, 2);
+        const sqlite3_int64 kind = kindType == SQLITE_INTEGER ? sqlite3_column_int64(select, 1) : -1;
+        bool ok = false;
+        if (kind == static_cast<int>(PreferenceKind::Int) && valueType == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(select, 2);
+            if (std::in_range<int>(v)) {
+                into.Put(key, static_cast<int>(v));
+                ok = true;
+            }
+        } else if (kind == static_cast<int>(PreferenceKind::Float)) {
+            // SQLite keeps a NaN as NULL.
+            if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
+                into.Put(key, static_cast<float>(sqlite3_column_double(select, 2)));
+                ok = true;
+            } else if (valueType == SQLITE_NULL) {
+                into.Put(key, std::numeric_limits<float>::quiet_NaN());
+                ok = true;
+            }
+        } else if (kind == static_cast<int>(PreferenceKind::String) && valueType == SQLITE_TEXT) {
+            std::string value(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+            into.Put(key, std::move(value));
+            ok = true;
+        }
+        if (!ok) badKeys.push_back(std::move(key));
+    }
+    if (code != SQLITE_DONE) code = sqlite3_extended_errcode(db);
+    sqlite3_finalize(select);
+    return code;
 }
 
 fs::path SqlitePreferenceStore::MoveAside(std::string& problem) {
@@ -284,6 +398,36 @@ fs::path SqlitePreferenceStore::MoveAside(std::string& problem) {
     }
     problem = "too many files moved aside already";
     return {};
+}
+
+void SqlitePreferenceStore::TryToWriteAgain() {
+    framesUntilRetry = WRITE_RETRY_FRAMES;
+    // The cache is this session's truth (the file as read at start plus the
+    // changes since), so the rows read now are not taken over.
+    MemoryPreferenceStore ignored;
+    std::string problem;
+    if (TryOpen(Access::ReadWrite, ignored, problem) != SqliteFault::None) {
+        Close();
+        return;
+    }
+    mode = Mode::Writable;
+    Logger::Info("Preferences: ", filePath, " can be written again; saving the changes kept in memory");
+    Notify(PreferenceNoticeKind::SavingAgain);
+}
+
+void SqlitePreferenceStore::WriteBackup() {
+    std::string problem;
+    if (backup.Write(db, problem)) {
+        backupStale = false;
+    } else {
+        Logger::Warning("Preferences: could not write the copy ", backup.Path(), " (", problem,
+                        "); the previous copy is kept");
+    }
+}
+
+void SqlitePreferenceStore::Notify(PreferenceNoticeKind kind) {
+    ++notice.serial;
+    notice.kind = kind;
 }
 
 void SqlitePreferenceStore::Close() {
@@ -328,7 +472,7 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     if (!cache.Erase(key)) return;
-    if (db == nullptr) return;
+    if (mode == Mode::MemoryOnly) return;
     auto it = pending.find(key);
     if (it != pending.end()) {
         it->second.reset();
@@ -339,7 +483,7 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::Write(std::string_view key, PreferenceValue value) {
     if (!cache.Put(key, value)) return;  // the same value again is no write
-    if (db == nullptr) return;
+    if (mode == Mode::MemoryOnly) return;
     auto it = pending.find(key);
     if (it != pending.end()) {
         it->second = std::move(value);
@@ -349,12 +493,17 @@ void SqlitePreferenceStore::Write(std::string_view key, PreferenceValue value) {
 }
 
 void SqlitePreferenceStore::EndFrame() {
+    if (mode == Mode::ReadOnly && --framesUntilRetry <= 0) TryToWriteAgain();
     Commit();
 }
 
 void SqlitePreferenceStore::Flush() {
-    if (db == nullptr) return;
-    if (!Commit() || !unsynced) return;
+    if (mode == Mode::ReadOnly) TryToWriteAgain();
+    if (db == nullptr || !Commit()) return;
+    if (!unsynced) {
+        if (backupStale || !backup.Exists()) WriteBackup();
+        return;
+    }
     // The frame commits ran without fsync; the checkpoint syncs the journal,
     // copies it into the database file, syncs that and empties the journal.
     int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -363,6 +512,7 @@ void SqlitePreferenceStore::Flush() {
         return;
     }
     unsynced = false;
+    WriteBackup();
 }
 
 bool SqlitePreferenceStore::Commit() {
@@ -404,9 +554,11 @@ bool SqlitePreferenceStore::Commit() {
     }
     pending.clear();
     unsynced = true;
+    backupStale = true;
     if (failedCommits > 0) {
         Logger::Info("Preferences: saving works again after ", failedCommits, " failed attempts");
         failedCommits = 0;
+        Notify(PreferenceNoticeKind::SavingAgain);
     }
     return true;
 }
@@ -425,6 +577,7 @@ void SqlitePreferenceStore::ReportFailure(std::string_view what, std::string_vie
     // The cache already holds the new values and the pending writes stay, so
     // the next EndFrame retries; a disk that stays full logs once, not per frame.
     if (failedCommits++ == 0) {
+        Notify(PreferenceNoticeKind::NotSaving);
         Logger::Error("Preferences: could not ", what, " in ", filePath, " (", error,
                       "); the values are kept and saving is retried");
     }

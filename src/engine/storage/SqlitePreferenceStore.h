@@ -9,21 +9,32 @@
 // checkpoints the journal into the database with fsync, which is what the app
 // does on pause and quit, the moments after which a phone may kill it.
 //
-// A file that is not a readable preference database is moved aside
-// ("<name>.corrupt-<n>", kept for a bug report) with one log line, and the
-// store starts fresh; when even that fails the store keeps working in memory.
-// A row that cannot be read is skipped with a log line and never costs the
-// other rows. Main thread only.
+// Only a file that SQLite itself finds is not a sound database (not a
+// database, corrupt, failing its integrity check, or a table of another
+// shape) is moved aside ("<name>.corrupt-<n>", kept for a bug report). Every
+// row that can still be read from it is carried over, over the last good copy
+// ("<name>.backup", written at each clean Flush) when there is one. Trouble
+// of the disk or the moment (full, I/O errors, a file that cannot be opened
+// or written) never moves the file: a store that can be read but not written
+// opens read-only, keeps this session's changes in memory and tries to write
+// again now and then; one that cannot even be read is left as it is and the
+// session runs in memory. Each of these raises a notice for the player
+// (LatestNotice). A row that cannot be read is skipped with a log line and
+// never costs the other rows. Main thread only.
 #include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/IPreferenceStore.h"
 #include "engine/storage/MemoryPreferenceStore.h"
+#include "engine/storage/PreferenceBackup.h"
+#include "engine/storage/PreferenceNotice.h"
 #include "engine/storage/PreferenceValue.h"
+#include "engine/storage/SqliteHealth.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,7 +50,12 @@ public:
     // DefaultDataFolder() / DEFAULT_FILE_NAME.
     static std::filesystem::path DefaultFilePath();
 
-    explicit SqlitePreferenceStore(std::filesystem::path filePath);
+    // Frames between two attempts to write again to a store opened read-only.
+    static constexpr int WRITE_RETRY_FRAMES = 600;
+
+    // `vfs` names a registered SQLite file system (tests inject faults with
+    // one); empty is SQLite's default.
+    explicit SqlitePreferenceStore(std::filesystem::path filePath, std::string vfs = {});
     ~SqlitePreferenceStore() override;  // flushes
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -54,32 +70,59 @@ public:
     void DeleteKey(std::string_view key) override;
     void EndFrame() override;
     void Flush() override;
+    PreferenceNotice LatestNotice() const override { return notice; }
 
     const std::filesystem::path& FilePath() const { return filePath; }
     // False when the store could not keep a database and lives in memory only.
     bool IsPersistent() const { return db != nullptr; }
+    // True while the file could be read but not written; changes are kept in
+    // memory and written once the file can be written again.
+    bool IsReadOnly() const { return mode == Mode::ReadOnly; }
+    const std::filesystem::path& BackupPath() const { return backup.Path(); }
     // Writes not committed yet (they are retried at the next EndFrame or Flush).
     std::size_t PendingWrites() const { return pending.size(); }
     // Where a bad file was moved at open; empty when the file was fine.
     const std::filesystem::path& MovedAsidePath() const { return movedAside; }
 
 private:
-    enum class OpenResult { Ok, BadFile, Failed };
+    enum class Mode {
+        Writable,    // a database open for writing
+        ReadOnly,    // the file was read; changes wait in memory, writing is retried
+        MemoryOnly,  // nothing is written this session (the file, if any, is left alone)
+    };
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     void Open();
-    OpenResult TryOpen(std::string& problem);
-    bool LoadRows(std::string& problem);
+    bool OpenReadOnly(std::string& problem);
+    SqliteFault TryOpen(Access access, MemoryPreferenceStore& into, std::string& problem);
+    SqliteFault Connect(Access access, std::string& problem);
+    SqliteFault PrepareForWriting(std::string& problem);
+    SqliteFault Fail(std::string_view what, std::string& problem);
+    SqliteFault LoadRows(MemoryPreferenceStore& into, std::string& problem);
+    int ReadRows(const char* sql, MemoryPreferenceStore& into, std::vector<std::string>& badKeys);
+    void RecoverBadFile(const std::string& problem);
+    void RunInMemory(std::string_view why, PreferenceNoticeKind kind);
     std::filesystem::path MoveAside(std::string& problem);
+    void TryToWriteAgain();
+    void WriteBackup();
     void Close();
     void Write(std::string_view key, PreferenceValue value);
     bool Commit();
     bool Exec(const char* sql);
     bool Step(sqlite3_stmt* statement);
     void ReportFailure(std::string_view what, std::string_view error);
+    void Notify(PreferenceNoticeKind kind);
     std::string LastError() const;
 
     std::filesystem::path filePath;
     std::filesystem::path movedAside;
+    std::string vfs;
+    PreferenceBackup backup;
+    Mode mode = Mode::Writable;
+    PreferenceNotice notice;
+    int framesUntilRetry = WRITE_RETRY_FRAMES;
+    // Commits since the backup was last written.
+    bool backupStale = true;
     sqlite3* db = nullptr;
     sqlite3_stmt* beginStatement = nullptr;
     sqlite3_stmt* commitStatement = nullptr;
