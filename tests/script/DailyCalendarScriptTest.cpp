@@ -5,21 +5,17 @@
 
 #include <string>
 
+#include "DailyScriptSupport.h"
 #include "GameRun.h"
-#include "StoredMonths.h"
 
 namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::OPEN_CALENDAR;
 using script_test::StoredMonth;
 using script_test::StoreMonths;
 using Json = nlohmann::ordered_json;
-
-constexpr const char* OPEN_CALENDAR =
-    "wait 1\n"
-    "tap menu/daily_card\n"
-    "wait 0.5\n";
 
 Json Daily(const GameOutput& output, std::size_t index) {
     EXPECT_GT(output.states.size(), index) << output.err;

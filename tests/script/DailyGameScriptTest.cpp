@@ -9,23 +9,20 @@
 #include <filesystem>
 #include <string>
 
+#include "DailyScriptSupport.h"
 #include "GameRun.h"
 #include "PlayedLevel.h"
-#include "StoredMonths.h"
 
 namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::OPEN_CALENDAR;
 using script_test::PlayedLevel;
 using script_test::StoredMonth;
 using script_test::StoreMonths;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* OPEN_CALENDAR =
-    "wait 1\n"
-    "tap menu/daily_card\n"
-    "wait 0.5\n";
 constexpr const char* PLAY_CHOSEN_DAY =
     "tap calendar/play_button\n"
     "wait 1.5\n";

@@ -1,6 +1,7 @@
 #pragma once
-// Months of the daily calendar put into a run's store before the game
-// starts, as earlier sessions would have left them.
+// What the daily script tests share: the steps that open the calendar from
+// the menu, and months of the calendar put into a run's store before the
+// game starts, as earlier sessions would have left them.
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "engine/storage/SqlitePreferenceStore.h"
 
 namespace script_test {
+
+constexpr const char* OPEN_CALENDAR =
+    "wait 1\n"
+    "tap menu/daily_card\n"
+    "wait 0.5\n";
 
 // One stored month as the game writes it, with days 1..won won.
 inline std::string StoredMonth(int month, int year, int count, int won) {
