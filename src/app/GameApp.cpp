@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
+#include "app/ExplainAssembly.h"
 #include "app/ExploreAssembly.h"
 #include "app/CalendarAssembly.h"
 #include "app/CommandLine.h"
@@ -204,6 +205,7 @@ void GameApp::BuildScene() {
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
     FirstNumberAssembly::Build(*context);
+    ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);
     CalendarAssembly::Build(*context);
     // Last, so that it draws over every screen and popup.

@@ -87,15 +87,18 @@ public:
 
     void FillNumberNoteDisable(int number, bool undo);
     void CellLoadContent(int row, int col, float cellSize, engine::SceneObject& placeholder);
-    // Takes the cell views a game needs; the start routine does it after two waits.
+    // Takes the cell views a game needs; the board's start does it.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // A move made for the player (an explained step): applied by the record's rules and
+    // shown as the same move from the pad or the eraser would be.
+    void PlayMove(const Move& move);
     // What the newest move did (a refused one included).
     const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
 private:
-    engine::Routine StartBoard();
     void FindCompanions();
+    static void PlaceOnSlot(engine::SceneObject& cellObject, const engine::SceneObject& slot);
     void SubscribeDigits();
     ICell* TakeCellView();
     MoveSettings Settings() const;

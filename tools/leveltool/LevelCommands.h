@@ -19,10 +19,17 @@ struct GenerateOptions {
     long long seed = 0;  // 0: a random base seed; puzzle i uses base + i either way
     int threads = 0;     // 0: every core
     float restartTimeout = 2.0f;
-    std::string outDir;  // level files 1, 2, ...; empty: one 81-character line per puzzle
+    int maxAttempts = 1000;  // filled grids for one puzzle before the run gives up
+    std::string outDir;      // level files 1, 2, ...; empty: one 81-character line per puzzle
     int firstNumber = 1;
     bool progress = false;
     bool verbose = false;
+};
+
+struct ExplainOptions {
+    // A grid line of numbers over the puzzle's clues (0 or . for empty): the position to
+    // explain from. Empty: from the clues.
+    std::string position;
 };
 
 struct CheckOptions {
@@ -38,6 +45,10 @@ public:
                      std::ostream& err);
     static int Grade(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                      std::ostream& err);
+    // The steps that solve each puzzle from a position, one line each (StepLine), then
+    // "solved in N steps" or "stuck after N steps".
+    static int Explain(const std::vector<std::string>& paths, const ExplainOptions& options, std::istream& in,
+                       std::ostream& out, std::ostream& err);
     static int Check(const std::vector<std::string>& paths, const CheckOptions& options, std::istream& in,
                      std::ostream& out, std::ostream& err);
 };
