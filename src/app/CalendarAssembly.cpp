@@ -14,7 +14,7 @@
 #include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
-#include "progression/Resource.h"
+#include "progression/ResourcesClaim.h"
 #include "progression/ResourceDataContainerSO.h"
 #include "progression/ResourceFactory.h"
 #include "progression/ResourcesPathProgression.h"
@@ -34,18 +34,17 @@ namespace {
 constexpr const char* DAILY_CARD = "daily_card";
 constexpr const char* DAILY_STATE = "daily";
 
-// A gift of the month pays its reward line into the resources.
-void PayGift(int giftIndex) {
+// A gift of the month pays its reward line through the claim step, which
+// stores it at once.
+void PayGift(ResourcesClaim& claim, int giftIndex) {
     auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(CalendarPaths::GIFT_REWARDS);
-    auto* registry =
-        SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
-    if (!rewards || !registry) return;
+    if (!rewards) return;
     if (giftIndex < 0 || giftIndex >= static_cast<int>(rewards->resources.size())) {
         engine::Logger::Error("[CalendarAssembly] Gift ", giftIndex, " has no reward line; nothing is paid");
         return;
     }
-    const ResourceData& line = rewards->resources[static_cast<std::size_t>(giftIndex)];
-    if (Resource* resource = registry->SearchResource(line.resourceId)) resource->UpdateResource(line.amount);
+    claim.SetResources({rewards->resources[static_cast<std::size_t>(giftIndex)]});
+    claim.OnClaimResources();
 }
 
 // The calendar's play button plays the chosen day through the daily mode's
@@ -81,7 +80,10 @@ void CalendarAssembly::Build(GameContext& context) {
         CalendarSceneBuilder::DecorateMenuCard(*card, *made);
     else
         engine::Logger::Error("[CalendarAssembly] The menu has no daily card");
-    made->screen->onGiftReached = [](int giftIndex, int) { PayGift(giftIndex); };
+    auto& claim = made->screen->Object().AddComponent<ResourcesClaim>();
+    claim.resourceFactory =
+        SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
+    made->screen->onGiftReached = [&claim](int giftIndex, int) { PayGift(claim, giftIndex); };
     WirePlay(*made, *front, context.play ? context.play->gameModeFactory : nullptr);
 }
 

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"objects", ScriptStepKind::Objects, "", {}},
         GoodLine{"back\r", ScriptStepKind::Back, "", {}}, GoodLine{"pause", ScriptStepKind::Pause, "", {}},
         GoodLine{"resume", ScriptStepKind::Resume, "", {}}, GoodLine{"state", ScriptStepKind::State, "", {}},
-        GoodLine{"quit", ScriptStepKind::Quit, "", {}}));
+        GoodLine{"quit", ScriptStepKind::Quit, "", {}},
+        GoodLine{"type Анна Ли", ScriptStepKind::Type, "Анна Ли", {}},
+        GoodLine{"key backspace", ScriptStepKind::Key, "backspace", {}},
+        GoodLine{"ads nofill", ScriptStepKind::Ads, "nofill", {}}, GoodLine{"kill", ScriptStepKind::Kill, "", {}}));
 
 TEST(ScriptParser, ReadsPointsAndSeconds) {
     const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\nhold 3 1.5\n");
@@ -109,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"hold 5", 1, "digit from 1 to 9 and a number of seconds"},
         BadLine{"hold 0 1", 1, "digit from 1 to 9"}, BadLine{"hold 5 -1", 1, "seconds, 0 or more"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
-        BadLine{"quit\nquit please", 2, "takes no argument"}));
+        BadLine{"quit\nquit please", 2, "takes no argument"}, BadLine{"type", 1, "text to type"},
+        BadLine{"key tab", 1, "one of backspace"}, BadLine{"ads maybe", 1, "one of fill"},
+        BadLine{"kill -9", 1, "takes no argument"}));
 
 TEST(ScriptRunner, WaitRunsAtLeastTheTimeAsked) {
     constexpr float frame = 1.0f / 60.0f;
