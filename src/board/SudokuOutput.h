@@ -85,6 +85,9 @@ public:
     // Takes the cell views a game needs; the start routine does it after two waits.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // A hint whose light still plays lands at once, paid, so leaving the game
+    // saves it; with nothing in flight this does nothing.
+    void FinishMoveInFlight();
     // What the newest move did (a refused one included).
     const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
