@@ -38,6 +38,7 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"screenshot", {ScriptStepKind::Screenshot, "screenshot FILE"}},
         {"state", {ScriptStepKind::State, "state"}},
         {"quit", {ScriptStepKind::Quit, "quit"}},
+        {"monkey", {ScriptStepKind::Monkey, "monkey STEPS [SEED]"}},
     };
     return steps;
 }
@@ -134,6 +135,16 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             if (!needs(1) || !ToInt(args[0], frames) || frames < 0 || frames > MAX_FRAMES_STEP)
                 return "expects a number of frames from 0 to " + std::to_string(MAX_FRAMES_STEP);
             step.numbers = {frames};
+            return {};
+        }
+        case ScriptStepKind::Monkey: {
+            int count = 0;
+            int seed = 1;
+            if (args.empty() || args.size() > 2 || !ToInt(args[0], count) || count < 0 ||
+                count > MAX_FRAMES_STEP || (args.size() == 2 && (!ToInt(args[1], seed) || seed < 0)))
+                return "expects a number of steps from 0 to " + std::to_string(MAX_FRAMES_STEP) +
+                       " and an optional seed from 0";
+            step.numbers = {count, seed};
             return {};
         }
         case ScriptStepKind::Objects:

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/ScriptHost.h"
+#include "app/ScriptMonkey.h"
 #include "app/ScriptPaths.h"
 #include "app/ScriptTargets.h"
 #include "engine/core/Logger.h"
@@ -44,6 +45,7 @@ bool ScriptRunner::RequiresRunningApp(ScriptStepKind kind) {
         case ScriptStepKind::Digit:
         case ScriptStepKind::Play:
         case ScriptStepKind::Back:
+        case ScriptStepKind::Monkey:
             return true;
         default:
             return false;
@@ -110,6 +112,11 @@ std::string ScriptRunner::RunStep(const ScriptStep& step, ScriptHost& host) {
         case ScriptStepKind::Quit:
             quitStep = true;
             return {};
+        case ScriptStepKind::Monkey: {
+            ScriptMonkey monkey(static_cast<unsigned>(step.numbers[1]));
+            host.Print(monkey.Run(step.numbers[0], host).Summary());
+            return {};
+        }
     }
     return "unsupported step";
 }

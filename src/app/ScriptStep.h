@@ -20,6 +20,7 @@ enum class ScriptStepKind {
     Screenshot,  // screenshot FILE
     State,       // one JSON line on stdout
     Quit,
+    Monkey,  // monkey STEPS [SEED]: random taps, back keys, pauses and waits
 };
 
 struct ScriptStep {

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"objects", ScriptStepKind::Objects, "", {}},
         GoodLine{"back\r", ScriptStepKind::Back, "", {}}, GoodLine{"pause", ScriptStepKind::Pause, "", {}},
         GoodLine{"resume", ScriptStepKind::Resume, "", {}}, GoodLine{"state", ScriptStepKind::State, "", {}},
-        GoodLine{"quit", ScriptStepKind::Quit, "", {}}));
+        GoodLine{"quit", ScriptStepKind::Quit, "", {}},
+        GoodLine{"monkey 500", ScriptStepKind::Monkey, "", {500, 1}},
+        GoodLine{"monkey 20 77", ScriptStepKind::Monkey, "", {20, 77}}));
 
 TEST(ScriptParser, ReadsPointsAndSeconds) {
     const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\n");
@@ -104,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 1e9", 1, "at most 86400 seconds (a day of game time)"},
         BadLine{"wait 86400.5", 1, "at most 86400 seconds"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
-        BadLine{"quit\nquit please", 2, "takes no argument"}));
+        BadLine{"quit\nquit please", 2, "takes no argument"},
+        BadLine{"monkey", 1, "number of steps"}, BadLine{"monkey -3", 1, "number of steps"},
+        BadLine{"monkey 10 x", 1, "optional seed"}, BadLine{"monkey 10 1 2", 1, "number of steps"}));
 
 TEST(ScriptRunner, WaitRunsAtLeastTheTimeAsked) {
     constexpr float frame = 1.0f / 60.0f;
