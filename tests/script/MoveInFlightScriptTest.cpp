@@ -20,8 +20,8 @@ using script_test::GameRun;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* START_AND_QUIT = "play Normal 1\nwait 1\nstate\nquit\n";
-constexpr const char* CONTINUE = "wait 1\ntap menu/continue_button\nwait 1\n";
+using script_test::CONTINUE_GAME;
+using script_test::START_EASY_AND_QUIT;
 // The back key a frame or two after the tap: well inside the hint's light.
 constexpr const char* HINT_THEN_BACK = "tap game/tools/hint_button\nback\n";
 constexpr int NEW_PLAYER_HINTS = 3;
@@ -33,7 +33,7 @@ bool Listed(const GameOutput& output, const std::string& path) {
 
 // A classic Easy game waiting under Continue, and its level.
 PlayedLevel StartWaitingGame(const GameRun& run) {
-    const auto started = run.Play(START_AND_QUIT);
+    const auto started = run.Play(START_EASY_AND_QUIT);
     EXPECT_EQ(started.exitCode, 0) << started.err;
     if (started.states.size() != 1) return PlayedLevel(Json::object());
     return PlayedLevel(started.states[0]["level"]);
@@ -46,7 +46,7 @@ TEST(MoveInFlightScript, AHintLeftInItsLightLandsPaidOnceAndComesBackUnderContin
     ASSERT_FALSE(open.empty());
     const auto [row, col] = open[0];
 
-    const auto left = run.Play(std::string(CONTINUE) + CellStep(row, col) + HINT_THEN_BACK +
+    const auto left = run.Play(std::string(CONTINUE_GAME) + CellStep(row, col) + HINT_THEN_BACK +
                                "wait 1\nstate\nobjects\nquit\n");
     ASSERT_EQ(left.exitCode, 0) << left.err;
     ASSERT_EQ(left.states.size(), 1u) << left.out;
@@ -56,7 +56,7 @@ TEST(MoveInFlightScript, AHintLeftInItsLightLandsPaidOnceAndComesBackUnderContin
     EXPECT_EQ(menu["resources"]["hints"], NEW_PLAYER_HINTS - 1) << "paid once";
     EXPECT_TRUE(Listed(left, "menu/continue_button")) << left.out;
 
-    const auto resumed = run.Play(std::string(CONTINUE) + "state\nquit\n");
+    const auto resumed = run.Play(std::string(CONTINUE_GAME) + "state\nquit\n");
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     ASSERT_EQ(resumed.states.size(), 1u) << resumed.out;
     const Json& state = resumed.states[0];
@@ -75,7 +75,7 @@ TEST(MoveInFlightScript, AHintOnTheLastCellLeftInItsLightWinsTheGameOnTheMenu) {
     std::string solving;
     for (const auto& [row, col] : open) solving += CellStep(row, col) + DigitStep(level.Solution(row, col));
 
-    const auto won = run.Play(std::string(CONTINUE) + solving + CellStep(lastRow, lastCol) + HINT_THEN_BACK +
+    const auto won = run.Play(std::string(CONTINUE_GAME) + solving + CellStep(lastRow, lastCol) + HINT_THEN_BACK +
                               "wait 3\nstate\nobjects\nquit\n");
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.states.size(), 1u) << won.out;

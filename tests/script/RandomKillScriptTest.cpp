@@ -29,8 +29,8 @@ using script_test::PlayedLevel;
 using script_test::SoakSize;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* START_AND_QUIT = "play Normal 1\nwait 1\nstate\nquit\n";
-constexpr const char* CONTINUE = "wait 1\ntap menu/continue_button\nwait 1\n";
+using script_test::CONTINUE_GAME;
+using script_test::START_EASY_AND_QUIT;
 
 std::string IntegrityOf(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -57,38 +57,32 @@ bool SomethingMovedAside(const std::filesystem::path& folder) {
 std::string MovesToKill(const PlayedLevel& level) {
     auto open = level.OpenCells();
     if (!open.empty()) open.pop_back();
-    std::string steps = std::string(CONTINUE) + "state\n";
+    std::string steps = std::string(CONTINUE_GAME) + "state\n";
     for (const auto& [row, col] : open) steps += CellStep(row, col) + DigitStep(level.Solution(row, col)) + "state\n";
     return steps + "wait 86400\n";
 }
 
-// Cells placed in `before` that `after` does not hold.
-int MovesMissing(const PlayedLevel& before, const PlayedLevel& after) {
-    int missing = 0;
-    for (int row = 0; row < before.Size(); ++row)
-        for (int col = 0; col < before.Size(); ++col)
-            if (!before.IsClue(row, col) && before.Placed(row, col) != -1 &&
-                after.Placed(row, col) != before.Placed(row, col))
-                ++missing;
-    return missing;
+// The cells the player filled (no clue, a digit placed) that pass `counts`.
+template <class Counts>
+int CountFilled(const PlayedLevel& level, Counts counts) {
+    int found = 0;
+    for (int row = 0; row < level.Size(); ++row)
+        for (int col = 0; col < level.Size(); ++col)
+            if (!level.IsClue(row, col) && level.Placed(row, col) != -1 && counts(row, col)) ++found;
+    return found;
 }
 
 int PlacedCount(const PlayedLevel& level) {
-    int placed = 0;
-    for (int row = 0; row < level.Size(); ++row)
-        for (int col = 0; col < level.Size(); ++col)
-            if (!level.IsClue(row, col) && level.Placed(row, col) != -1) ++placed;
-    return placed;
+    return CountFilled(level, [](int, int) { return true; });
 }
 
 int WrongCount(const PlayedLevel& level) {
-    int wrong = 0;
-    for (int row = 0; row < level.Size(); ++row)
-        for (int col = 0; col < level.Size(); ++col)
-            if (!level.IsClue(row, col) && level.Placed(row, col) != -1 &&
-                level.Placed(row, col) != level.Solution(row, col))
-                ++wrong;
-    return wrong;
+    return CountFilled(level, [&level](int row, int col) { return level.Placed(row, col) != level.Solution(row, col); });
+}
+
+// Cells placed in `before` that `after` does not hold.
+int MovesMissing(const PlayedLevel& before, const PlayedLevel& after) {
+    return CountFilled(before, [&](int row, int col) { return after.Placed(row, col) != before.Placed(row, col); });
 }
 
 TEST(RandomKillScript, AKillAtAnyMomentCostsNoMoveTheGameHadShown) {
@@ -96,7 +90,7 @@ TEST(RandomKillScript, AKillAtAnyMomentCostsNoMoveTheGameHadShown) {
     const int seed = SoakSize("SUDOKU_KILL_SEED", 1, 1);
     // Up to a second and a half: kills land in the start-up, the menu, the
     // board's entry and the moves.
-    const int maxDelayMs = SoakSize("SUDOKU_KILL_MAX_MS", 1500, 3000);
+    const int maxDelayMs = SoakSize("SUDOKU_KILL_MAX_MS", 1500, 5000);
     std::mt19937 random(static_cast<unsigned>(seed));
     GameRun run;
     Json shown;  // the level record of the last state line before a kill
@@ -104,7 +98,7 @@ TEST(RandomKillScript, AKillAtAnyMomentCostsNoMoveTheGameHadShown) {
     int movesChecked = 0;
     for (int kill = 0; kill < kills; ++kill) {
         if (shown.is_null() || PlayedLevel(shown).OpenCells().size() < 2) {
-            const auto started = run.Play(START_AND_QUIT);
+            const auto started = run.Play(START_EASY_AND_QUIT);
             ASSERT_EQ(started.exitCode, 0) << started.err;
             ASSERT_EQ(started.states.size(), 1u) << started.out;
             shown = started.states[0]["level"];
@@ -119,7 +113,7 @@ TEST(RandomKillScript, AKillAtAnyMomentCostsNoMoveTheGameHadShown) {
         if (!killed.states.empty()) shown = killed.LastState()["level"];
 
         ASSERT_EQ(IntegrityOf(run.DataDir() / "preferences.db"), "ok") << where;
-        const auto resumed = run.Play(std::string(CONTINUE) + "state\nquit\n");
+        const auto resumed = run.Play(std::string(CONTINUE_GAME) + "state\nquit\n");
         ASSERT_EQ(resumed.exitCode, 0) << where << "\n" << resumed.err;
         ASSERT_EQ(resumed.states.size(), 1u) << where << "\n" << resumed.out;
         EXPECT_EQ(resumed.states[0]["screen"], "game") << where;
