@@ -24,8 +24,12 @@ function(sudoku_folder_test dir)
     SUDOKU_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SUDOKU_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Test suites whose name ends in "Slow" play long scripts: they get the label
+  # "slow", which the sanitizer run skips.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Slow.*"
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "*Slow.*"
+    PROPERTIES LABELS slow ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # One benchmark executable per folder under bench/.

@@ -9,10 +9,12 @@
 #include "app/BoardAssembly.h"
 #include "app/ExploreAssembly.h"
 #include "app/CommandLine.h"
+#include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
+#include "app/ServicesAssembly.h"
 #include "app/SharedDataAssembly.h"
 #include "app/StateProviders.h"
 #include "app/StatisticsAssembly.h"
@@ -200,6 +202,8 @@ void GameApp::BuildScene() {
     ExploreAssembly::Build(*context);
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
+    FirstNumberAssembly::Build(*context);
+    ServicesAssembly::Build(*context);
     // Last, so that it draws over every screen and popup.
     StorageNoticeBanner::Build(canvas->Object(), *store);
 }

@@ -28,6 +28,7 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"tap-at", {ScriptStepKind::TapAt, "tap-at X Y"}},
         {"cell", {ScriptStepKind::Cell, "cell ROW COLUMN"}},
         {"digit", {ScriptStepKind::Digit, "digit D"}},
+        {"hold", {ScriptStepKind::Hold, "hold D SECONDS [FILE]"}},
         {"play", {ScriptStepKind::Play, "play MODE [DIFFICULTY]"}},
         {"objects", {ScriptStepKind::Objects, "objects"}},
         {"back", {ScriptStepKind::Back, "back"}},
@@ -110,6 +111,16 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             if (!needs(1) || !ToInt(args[0], digit) || digit < 1 || digit > BOARD_SIDE)
                 return "expects a digit from 1 to 9";
             step.numbers = {digit};
+            return {};
+        }
+        case ScriptStepKind::Hold: {
+            int digit = 0;
+            if ((!needs(2) && !needs(3)) || !ToInt(args[0], digit) || digit < 1 || digit > BOARD_SIDE)
+                return "expects a digit from 1 to 9 and a number of seconds";
+            if (!ToFloat(args[1], step.seconds) || step.seconds < 0.0f)
+                return "expects a number of seconds, 0 or more, got " + Quoted(args[1]);
+            step.numbers = {digit};
+            if (needs(3)) step.text = std::string(args[2]);
             return {};
         }
         case ScriptStepKind::Play: {

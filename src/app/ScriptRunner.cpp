@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -43,6 +44,7 @@ bool ScriptRunner::RequiresRunningApp(ScriptStepKind kind) {
         case ScriptStepKind::TapAt:
         case ScriptStepKind::Cell:
         case ScriptStepKind::Digit:
+        case ScriptStepKind::Hold:
         case ScriptStepKind::Play:
         case ScriptStepKind::Back:
         case ScriptStepKind::Monkey:
@@ -76,13 +78,13 @@ std::string ScriptRunner::RunStep(const ScriptStep& step, ScriptHost& host) {
         }
         case ScriptStepKind::Digit: {
             const int digit = step.numbers[0];
-            const auto& targets = host.Targets();
-            auto* object =
-                targets.digitKey ? targets.digitKey(digit) : host.FindObject(ScriptPaths::DigitPath(digit));
             const auto what = fmt::format("number pad key {}", digit);
+            auto* object = DigitKey(digit, host);
             if (!object) return "no " + what + " (is a game open?)";
             return TapObject(object, what, host);
         }
+        case ScriptStepKind::Hold:
+            return HoldDigit(step, host);
         case ScriptStepKind::Play:
             host.RequestPlay(step.text, step.numbers.empty() ? 0 : step.numbers[0]);
             return RunFrames(1, host);
@@ -130,24 +132,54 @@ bool ScriptRunner::IsSameOrInside(const engine::SceneObject* hit, const engine::
     return false;
 }
 
-std::string ScriptRunner::TapObject(engine::SceneObject* object, const std::string& what, ScriptHost& host) {
+engine::SceneObject* ScriptRunner::DigitKey(int digit, ScriptHost& host) {
+    const auto& targets = host.Targets();
+    return targets.digitKey ? targets.digitKey(digit) : host.FindObject(ScriptPaths::DigitPath(digit));
+}
+
+std::string ScriptRunner::FingerPoint(engine::SceneObject* object, const std::string& what, ScriptHost& host,
+                                      engine::Vec2& centre) {
     if (!object->ActiveInHierarchy()) return what + " is not active";
-    const auto centre = host.ReferenceRect(*object).Center();
+    centre = host.ReferenceRect(*object).Center();
     const auto where = fmt::format("({:.0f}, {:.0f})", centre.x, centre.y);
     if (!host.CanvasRect().Contains(centre)) return what + " has its centre off the screen at " + where;
     auto* hit = host.HitTest(centre);
     if (!hit) return what + " does not take taps at its centre " + where;
     if (!IsSameOrInside(hit, object)) return what + " is covered by '" + hit->Path() + "' at " + where;
     if (!host.ReactsToTap(centre)) return what + " does not react to a tap";
+    return {};
+}
+
+std::string ScriptRunner::TapObject(engine::SceneObject* object, const std::string& what, ScriptHost& host) {
+    engine::Vec2 centre;
+    if (auto problem = FingerPoint(object, what, host, centre); !problem.empty()) return problem;
     return TapPoint(centre.x, centre.y, host);
+}
+
+std::string ScriptRunner::HoldDigit(const ScriptStep& step, ScriptHost& host) {
+    const int digit = step.numbers[0];
+    const auto what = fmt::format("number pad key {}", digit);
+    auto* object = DigitKey(digit, host);
+    if (!object) return "no " + what + " (is a game open?)";
+    engine::Vec2 centre;
+    if (auto problem = FingerPoint(object, what, host, centre); !problem.empty()) return problem;
+    // Never shorter than a tap: a hold of 0 seconds is a press of one frame.
+    return PressPoint(centre, std::max(1, FramesFor(step.seconds, host.FrameSeconds())), host, step.text);
 }
 
 std::string ScriptRunner::TapPoint(float x, float y, ScriptHost& host) {
     // A real finger stays down for at least a frame; buttons see the press
     // before the release, as they do on a phone.
-    host.PointerDown({x, y});
-    if (auto problem = RunFrames(1, host); !problem.empty()) return problem;
-    host.PointerUp({x, y});
+    return PressPoint({x, y}, 1, host);
+}
+
+std::string ScriptRunner::PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host,
+                                     const std::string& screenshotBeforeLift) {
+    host.PointerDown(point);
+    if (auto problem = RunFrames(framesDown, host); !problem.empty()) return problem;
+    if (!screenshotBeforeLift.empty() && !host.Screenshot(screenshotBeforeLift))
+        return "could not write the screenshot '" + screenshotBeforeLift + "'";
+    host.PointerUp(point);
     return RunFrames(1, host);
 }
 

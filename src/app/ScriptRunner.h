@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ScriptStep.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SceneObject;
@@ -35,7 +36,16 @@ private:
     // Each returns an error text, empty when the step went well.
     std::string RunStep(const ScriptStep& step, ScriptHost& host);
     std::string TapObject(engine::SceneObject* object, const std::string& what, ScriptHost& host);
+    // Where a finger would touch the object, or an error text when it could not.
+    std::string FingerPoint(engine::SceneObject* object, const std::string& what, ScriptHost& host,
+                            engine::Vec2& centre);
     std::string TapPoint(float x, float y, ScriptHost& host);
+    // The finger stays down for that many frames before it lifts; with a
+    // file, the last frame under the finger is written there first.
+    std::string PressPoint(engine::Vec2 point, int framesDown, ScriptHost& host,
+                           const std::string& screenshotBeforeLift = {});
+    std::string HoldDigit(const ScriptStep& step, ScriptHost& host);
+    static engine::SceneObject* DigitKey(int digit, ScriptHost& host);
     std::string RunFrames(int frames, ScriptHost& host);
     std::string PrintObjects(ScriptHost& host);
     static bool RequiresRunningApp(ScriptStepKind kind);

@@ -10,6 +10,7 @@ enum class ScriptStepKind {
     TapAt,       // tap-at X Y (reference coordinates)
     Cell,        // cell R C (board cell, rows and columns from 0)
     Digit,       // digit D (number pad key, 1 to 9)
+    Hold,        // hold D SECONDS [FILE] (a pad key pressed that long; FILE: a screenshot before it lifts)
     Play,        // play MODE [DIFFICULTY]
     Objects,     // print every tappable object with its rectangle
     Back,        // the back key
@@ -30,7 +31,7 @@ struct ScriptStep {
     std::vector<int> numbers;  // R C, D, N, DIFFICULTY
     float x = 0.0f;            // tap-at X Y
     float y = 0.0f;
-    float seconds = 0.0f;  // wait
+    float seconds = 0.0f;  // wait, hold
 };
 
 }  // namespace app

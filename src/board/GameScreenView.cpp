@@ -129,6 +129,32 @@ void GameScreenView::BuildPad(engine::SceneObject& screen) {
     pool.templateBuilder = &NumberInput::Build;
     pool.numPoolsStart = 0;
     keyPool = &pool;
+    BuildNumberPreview();
+}
+
+void GameScreenView::BuildNumberPreview() {
+    constexpr float PREVIEW_DIGIT = 112.0f;
+    constexpr float DIGIT_AREA = 160.0f;
+    numberPreview = &numberPad->AddChild("number_preview");
+    auto& face = numberPreview->AddComponent<engine::Image>();
+    face.cornerRadius = 32.0f;
+    face.raycastTarget = false;
+    BoardTheme::Tint(face, BoardColorPaths::ACCENT);
+    engine::SceneObject& digitObject = numberPreview->AddChild("digit");
+    // The digit sits in the part that rises above the key, where the finger does not cover it.
+    digitObject.Layout().anchorMin = {0.0f, 0.0f};
+    digitObject.Layout().anchorMax = {1.0f, 0.0f};
+    digitObject.Layout().pivot = {0.5f, 0.0f};
+    digitObject.Layout().anchoredPosition = {0.0f, 12.0f};
+    digitObject.Layout().sizeDelta = {0.0f, DIGIT_AREA};
+    numberPreviewText = &digitObject.AddComponent<engine::Label>();
+    numberPreviewText->fontSize = PREVIEW_DIGIT;
+    numberPreviewText->bold = true;
+    numberPreviewText->wrap = false;
+    numberPreviewText->richText = false;
+    numberPreviewText->raycastTarget = false;
+    BoardTheme::Tint(*numberPreviewText, BoardColorPaths::ON_ACCENT);
+    numberPreview->SetActive(false);
 }
 
 void GameScreenView::PlaceKey(engine::SceneObject& key, int digit) const {

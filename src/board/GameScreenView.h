@@ -46,6 +46,10 @@ public:
     ToolButton* notes = nullptr;
     ToolButton* hint = nullptr;
     engine::SceneObject* numberPad = nullptr;
+    // The enlarged digit shown above a held pad key (first-number input),
+    // hidden until the hold is long enough.
+    engine::SceneObject* numberPreview = nullptr;
+    engine::Label* numberPreviewText = nullptr;
     PoolsSceneBehaviour* keyPool = nullptr;
     LocalizedText* titleLocalized = nullptr;
     LocalizedText* difficultyLocalized = nullptr;
@@ -71,6 +75,7 @@ private:
     void BuildInfoRow(engine::SceneObject& screen);
     void BuildTools(engine::SceneObject& screen);
     void BuildPad(engine::SceneObject& screen);
+    void BuildNumberPreview();
 
     LocalizedPatternVariable mistakesText;
 };

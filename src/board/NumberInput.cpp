@@ -35,7 +35,9 @@ void NumberInput::Build(engine::SceneObject& key) {
     bkgObject.Layout().Stretch(4, 8, 4, 8);
     auto& bkg = bkgObject.AddComponent<engine::Image>();
     bkg.cornerRadius = 24.0f;
-    BoardTheme::Tint(bkg, BoardColorPaths::ACCENT_SOFT);
+    // The locked key of first-number input: filled with the accent, the
+    // strongest state of the pad, so it is found at a glance.
+    BoardTheme::Tint(bkg, BoardColorPaths::ACCENT);
     bkgObject.SetActive(false);
     // The whole key takes the tap, not only the glyph.
     auto& hit = key.AddComponent<engine::Image>();
@@ -115,15 +117,17 @@ void NumberInput::FirstNumberInputEnabled(bool on) {
 }
 
 void NumberInput::UpdateNumButtonTheme() {
-    if (!isNoteOn && !isNumberFirstInput) Recolor();
+    // Every state takes the new theme's colours, the locked one too.
+    Recolor();
 }
 
 void NumberInput::Recolor() {
-    IVariable<engine::Color>* digitColor = isNumberFirstInput ? colorTextNormalMode
+    IVariable<engine::Color>* digitColor = isNumberFirstInput ? colorTextNumberFirstInputMode
                                            : isNoteOn         ? colorTextNoteMode
                                                               : colorTextNormalMode;
+    IVariable<engine::Color>* countColor = isNumberFirstInput ? colorTextNumberFirstInputMode : colorCount;
     if (numText && digitColor) numText->color = digitColor->GetValue();
-    if (correctNumberRemainText && colorCount) correctNumberRemainText->color = colorCount->GetValue();
+    if (correctNumberRemainText && countColor) correctNumberRemainText->color = countColor->GetValue();
 }
 
 void NumberInput::OnPointerDown(const engine::PointerEventData& /*event*/) {

@@ -150,8 +150,8 @@ void SudokuOutput::CellLoadContent(int row, int col, float cellSize, engine::Sce
     }
     const auto& size = cell->CellRect().sizeDelta;
     if (size.x > 0 && size.y > 0) cell->SetLocalScale(std::min(cellSize / size.x, cellSize / size.y));
-    cell->UnsubscribeCellClicked({this, &SudokuOutput::OnCellClicked});
-    cell->SubscribeCellClicked({this, &SudokuOutput::OnCellClicked});
+    cell->UnsubscribeCellClicked({this, &SudokuOutput::OnCellTapped});
+    cell->SubscribeCellClicked({this, &SudokuOutput::OnCellTapped});
 }
 
 void SudokuOutput::FillNumberToCell(int number) {
@@ -325,6 +325,11 @@ void SudokuOutput::Reset() {
 engine::Routine SudokuOutput::HideAllCellsLater() {
     co_await engine::WaitSeconds{delayedHideAllCells};
     for (ICell* cell : allCellsOutput) cell->Reset();
+}
+
+void SudokuOutput::OnCellTapped(int row, int col) {
+    OnCellClicked(row, col);
+    onCellTappedExtended.Invoke();
 }
 
 void SudokuOutput::OnCellClicked(int row, int col) {

@@ -49,6 +49,9 @@ public:
     SceneEventData onEraserClickedExtended;
     SceneEventData onResetExtended;
     SceneEventData onCellSelectedNull;
+    // After the player's own tap of a cell has selected it; an undo selects
+    // its cell without it.
+    SceneEventData onCellTappedExtended;
     SceneEventData onUsedHintSuccess;
     SceneEventData onUsedHintFailed;
 
@@ -78,6 +81,8 @@ public:
     void OnHintBooster();
     void Reset();
     void OnCellClicked(int row, int col);
+    // A finger on a cell: selects it, then raises onCellTappedExtended.
+    void OnCellTapped(int row, int col);
     ICell* GetCellSelected() const;
 
     void FillNumberNoteDisable(int number, bool undo);

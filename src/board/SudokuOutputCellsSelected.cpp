@@ -156,15 +156,18 @@ void SudokuOutputCellsSelected::OnFillNumberCorrect(const std::any& param) {
     const int col = (*cell)->GetCol();
     // The units of the placed cell that its number completed, by the variant's condition.
     const auto& geometry = record.Geometry();
+    bool completedArea = false;
     for (int unit : geometry.UnitsOfCell(row, col)) {
         const auto kind = CellsAroundCellSelected::AreaTypeOf(geometry.Unit(unit).kind);
         if (!kind) continue;
         std::vector<ICell*> cells;
         for (const auto& place : geometry.CellsOfUnit(unit))
             cells.push_back(gridCells.Get(place.row, place.col));
-        if (sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(*kind, cells, record))
-            PlayAreaWave(cells, *cell);
+        if (!sudokuGameModeFactory->CheckCellsPlayAnimationFillCorrect(*kind, cells, record)) continue;
+        PlayAreaWave(cells, *cell);
+        completedArea = true;
     }
+    if (completedArea) onAreaCompletedExtended.Invoke();
 }
 
 void SudokuOutputCellsSelected::PlayAreaWave(const std::vector<ICell*>& cells, ICell* cell) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "shared/ISaveAndLoadData.h"
 #include "util/ISearch.h"
+#include "util/SceneEventData.h"
 #include "util/SceneEventParamData.h"
 
 class ICell;
@@ -27,6 +28,9 @@ public:
     PoolsSceneBehaviour* cellsAnimationPool = nullptr;
     // [row, column, cell]; [-1, -1, nullptr] after a full reset.
     SceneEventParamData onCellSelectedExtended;
+    // Once per correct number that completed a row, column or box (or a
+    // variant's area), however many it completed: the completion sound.
+    SceneEventData onAreaCompletedExtended;
     int gridSize = 0;
     int boxHeight = 0;
     int boxWidth = 0;

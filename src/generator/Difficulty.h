@@ -1,19 +1,16 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "generator/GraderStrategy.h"
 
 namespace SudokuBoardCreator {
 
 class SudokuCreatorAction;
 
-// One of the game's six difficulties: the strategies a puzzle must need, those it must
-// not need, and the clue count the thinning aims at. Index 0 is the gentlest.
+// One of the game's six difficulties: a rung of the technique ladder (LadderRater) and
+// the clue count the thinning aims at. Index 0 is the gentlest; the rung is the index.
 class Difficulty {
 public:
     static constexpr int COUNT = 6;
@@ -23,8 +20,7 @@ public:
     int index = 0;
     std::string_view name;  // also the catalogue folder under assets/Levels
     int desiredNumClues = 30;
-    std::array<bool, GraderStrategy::COUNT> required{};
-    std::array<bool, GraderStrategy::COUNT> rejected{};
+    std::string_view needs;  // what a puzzle of the rung needs, for people
 
     static const std::array<Difficulty, COUNT>& All();
     static const Difficulty& Get(int index) { return All().at(index); }

@@ -1,5 +1,7 @@
 #include "generator/SudokuCreatorAction.h"
 
+#include "generator/CandidateSearch.h"
+#include "generator/GraderStrategy.h"
 #include "generator/StrategySolver.h"
 #include "generator/UniquenessSolver.h"
 
@@ -25,6 +27,9 @@ constexpr int NO_PUZZLE = -2;
 // Clues drawn for each removal when a puzzle is made; the one with the most clues around
 // it goes first (see Thin).
 constexpr int THINNING_DRAWS = 4;
+// Removal orders tried on one filled grid before a new one is filled: a grid whose first
+// order missed the difficulty often fits it by another.
+constexpr int ORDERS_PER_GRID = 3;
 
 const char* KindName(ActionBoard::UnitKind kind) {
     switch (kind) {
@@ -70,14 +75,28 @@ void SudokuCreatorAction::DoWork() {
     try {
         bool accepted = false;
         while (!accepted && !StopRequested()) {
+            if (MaxAttempts > 0 && attempts >= MaxAttempts) {
+                Error = "gave up after " + std::to_string(attempts) +
+                        " filled grids: none gave a puzzle of these settings";
+                break;
+            }
             ++attempts;
             step = "filling";
             Init();
             PlaceInitialNumbers();
             stopwatch = std::chrono::steady_clock::now();
-            if (SolveBoard(true, false) == SolveBoardResult::Success) {
-                board->ClearUndo();
-                board->SetSolvedState();
+            if (SolveBoard(true, false) != SolveBoardResult::Success) {
+                if (MaxFillTimeouts > 0 && ++fillTimeouts >= MaxFillTimeouts && !StopRequested()) {
+                    Error = "the grid filling ran out of its restart timeout " +
+                            std::to_string(fillTimeouts) + " times: a board this wide needs a longer one";
+                    break;
+                }
+                continue;
+            }
+            board->ClearUndo();
+            board->SetSolvedState();
+            for (int order = 0; order < ORDERS_PER_GRID && !accepted && !StopRequested(); ++order) {
+                if (order > 0) RestoreFilledGrid();
                 accepted = ThinAndGrade();
             }
         }
@@ -94,6 +113,14 @@ void SudokuCreatorAction::Init() {
     board->UseLettersInsteadOfNumbers = false;
     board->Init(BoxRows, BoxCols);
     board->logSink = Logger;
+}
+
+void SudokuCreatorAction::RestoreFilledGrid() {
+    const auto solution = board->solvedState;
+    Init();
+    for (int i = 0; i < board->CellCount(); ++i)
+        board->SetNumberAt(i, solution.at(i / board->size).at(i % board->size));
+    board->solvedState = solution;
 }
 
 void SudokuCreatorAction::PlaceInitialNumbers() {
@@ -171,19 +198,25 @@ bool SudokuCreatorAction::UniqueWithout(int index) {
     Board& b = *board;
     const int number = b.CellAt(index).number;
     if (!FastBoard()) {
-        b.SetNumberAt(index, -1);
-        const bool unique = SolveBoard(false, true) == SolveBoardResult::Success;
-        b.SetNumberAt(index, number);
-        return unique;
+        // The candidate board's search, with naked singles alone, takes hours on a wide
+        // board; the search with hidden singles too gets the restart timeout, and one that
+        // runs out keeps its clue.
+        const auto deadline = RestartTimeout > 0.0f
+                                  ? CandidateSearch::Clock::now() +
+                                        std::chrono::duration_cast<CandidateSearch::Clock::duration>(
+                                            std::chrono::duration<double>(RestartTimeout))
+                                  : CandidateSearch::Clock::time_point::max();
+        return CandidateSearch::OtherNumberPossible(b.boxRows, b.boxCols, BoardNumbers(index), index, number,
+                                                    deadline) == CandidateSearch::Answer::None;
     }
     // The other clues force the number back at once.
     if (ForcedAgain(index, 0)) return true;
     // The board is unique with `number` there, so it stays unique exactly when no
     // solution puts another number there: one search that mostly ends in a contradiction
     // after a few deductions, instead of a full proof.
-    return UniquenessSolver::OtherNumberPossible(NumbersWithout(index), index, number,
-                                                 [this] { return StopRequested(); }) ==
-           UniquenessSolver::Answer::None;
+    return UniquenessSolver::OtherNumberPossible(NumbersWithout(index), index, number, [this] {
+               return StopRequested();
+           }) == UniquenessSolver::Answer::None;
 }
 
 bool SudokuCreatorAction::RemoveNumbers(int desiredNumberOfClues) {
@@ -248,21 +281,29 @@ int SudokuCreatorAction::CluesAround(int index) const {
 
 bool SudokuCreatorAction::ThinAndGrade() {
     step = "thinning";
-    const Mask rejected = RejectedMask();
+    const bool ladder = LadderTier >= 0;
+    const Mask rejected = ladder ? LadderRejected() : RejectedMask();
     // Without rejected strategies every unique puzzle is graded to the end, so plain
-    // thinning serves; with them the last clues are chosen by what the grade would say.
-    const int thinTo = rejected ? std::min(DesiredNumClues + STEER_ABOVE_TARGET, board->CellCount())
-                                : DesiredNumClues;
+    // thinning serves; with them, or with a rung of the ladder to meet, the last clues are
+    // chosen by what the grade would say.
+    const bool steer = ladder || rejected;
+    const int thinTo =
+        steer ? std::min(DesiredNumClues + STEER_ABOVE_TARGET, board->CellCount()) : DesiredNumClues;
     // Clues taken first from the fullest rows, columns and boxes leave them spread
     // evenly, and such puzzles need the harder strategies more often than those of a
     // uniform order: fewer grids are thrown away.
     int remaining = Thin(thinTo, DesiredNumClues, THINNING_DRAWS);
-    if (remaining >= 0 && rejected) {
+    if (remaining >= 0 && steer) {
         step = "thinning toward the grade";
         remaining = Steer(DesiredNumClues, rejected);
     }
     if (remaining < 0 || (ForceNumClues && remaining != DesiredNumClues)) return false;
     board->SetUnSolvedState();
+    if (ladder) {
+        step = "rating";
+        ladderRating = LadderRater::Rate(BoxRows, BoxCols, BoardNumbers(-1));
+        if (ladderRating.tier != LadderTier) return false;
+    }
     step = "grading";
     return Grade();
 }
@@ -337,7 +378,9 @@ SudokuCreatorAction::Verdict SudokuCreatorAction::VerdictWithout(int index, Verd
     // A clue the other clues force at once comes back in the grade's first steps: the
     // verdict stays as it was. When only guessing is rejected, a removal the strategies
     // cannot finish has mostly lost uniqueness, which the uniqueness proof tells sooner.
-    const bool guessingOnly = (rejected & ~Bit(STRATEGY_COUNT - 1)) == 0;
+    // On the ladder the two top rungs are where most removals lose uniqueness; rung 5 has
+    // no strategy that would notice.
+    const bool guessingOnly = LadderTier >= 0 ? LadderTier >= 4 : (rejected & ~Bit(STRATEGY_COUNT - 1)) == 0;
     Verdict after;
     judgedEffort = 0;
     if (ForcedAgain(index, rejected))
@@ -356,7 +399,8 @@ bool SudokuCreatorAction::ForcedAgain(int index, Mask rejected) const {
     const int number = cell.number;
     const Mask bit = Bit(number);
     // Without the clue its number leaves its own row, column and box, which hold it once.
-    const Mask others = (b.rowNumbers[cell.row] | b.colNumbers[cell.col] | b.boxNumbers[cell.boxIndex]) & ~bit;
+    const Mask others =
+        (b.rowNumbers[cell.row] | b.colNumbers[cell.col] | b.boxNumbers[cell.boxIndex]) & ~bit;
     const Mask all = b.size == ActionBoard::MAX_SIZE ? ~Mask(0) : (Mask(1) << b.size) - 1;
     if (others == (all & ~bit)) return true;  // a naked single
     if (rejected & Bit(0)) return false;
@@ -377,7 +421,32 @@ bool SudokuCreatorAction::ForcedAgain(int index, Mask rejected) const {
     return onlyPlace(cell.rowSeenCells()) || onlyPlace(cell.colSeenCells()) || onlyPlace(cell.boxSeenCells());
 }
 
+std::vector<int> SudokuCreatorAction::BoardNumbers(int without) const {
+    std::vector<int> numbers(board->CellCount());
+    for (int i = 0; i < board->CellCount(); ++i) numbers[i] = board->CellAt(i).number;
+    if (without >= 0) numbers[without] = -1;
+    return numbers;
+}
+
+ActionBoard::Mask SudokuCreatorAction::LadderRejected() const {
+    return LadderTier == 0 ? Bit(GraderStrategy::HiddenSingles) : 0;
+}
+
+SudokuCreatorAction::Verdict SudokuCreatorAction::LadderVerdict(int without, Verdict before) {
+    // The rating stops at the first step past the rung: a harder puzzle is only "too hard".
+    // A removal from a puzzle the ladder finishes is watched: once the clue is back, the
+    // rest goes as on that puzzle.
+    const bool finished = before == Verdict::Accepted || before == Verdict::TooEasy;
+    const int watch = without >= 0 && finished ? without : -1;
+    const auto rating = LadderRater::Rate(BoxRows, BoxCols, BoardNumbers(without), LadderTier, watch);
+    judgedEffort = rating.effort;
+    if (rating.watchedAgain && before == Verdict::Accepted) return Verdict::Accepted;
+    if (rating.tier < LadderTier) return Verdict::TooEasy;
+    return rating.tier == LadderTier ? Verdict::Accepted : Verdict::TooHard;
+}
+
 SudokuCreatorAction::Verdict SudokuCreatorAction::Judge(Mask rejected, int without, Verdict before) {
+    if (LadderTier >= 0) return LadderVerdict(without, before);
     if (!FastBoard()) {
         if (without < 0) return Trial(rejected);
         Board& b = *board;
@@ -474,10 +543,14 @@ bool SudokuCreatorAction::Grade() {
             break;
     }
 
+    // A required strategy counts where it was used before the first random placement:
+    // after one, the steps depend on the cell drawn, and a grading of the same puzzle
+    // with another draw would not find the strategy used.
+    if (!summary.guessed) summary.totalsBeforeGuess = summary.totals;
     const Mask considered = required & ~rejected;
     bool used = considered == 0;
     for (int s = 0; s < STRATEGY_COUNT && !used; ++s)
-        if ((considered & Bit(s)) && summary.totals[s] > 0) used = true;
+        if ((considered & Bit(s)) && summary.totalsBeforeGuess[s] > 0) used = true;
     if (!used) {
         if (printVerboseLogs) Log("Rejecting because a required strategy was not used");
         return false;
@@ -546,6 +619,9 @@ SudokuCreatorAction::WalkEnd SudokuCreatorAction::Walk(Mask rejected) {
         if (rejected == 0) {
             PlaceRandomNumber();
             ++summary.totals[9];
+            // The first placement itself counts: it is made at the same point every time.
+            if (!summary.guessed) summary.totalsBeforeGuess = summary.totals;
+            summary.guessed = true;
             continue;
         }
         return WalkEnd::Stuck;

@@ -10,6 +10,7 @@
 
 #include "generator/Action.h"
 #include "generator/ActionBoard.h"
+#include "generator/LadderRater.h"
 #include "generator/RandomSource.h"
 
 namespace SudokuBoardCreator {
@@ -27,6 +28,10 @@ public:
         int totalSteps = 0;
         int totalNakedSingles = 0;
         std::array<int, STRATEGY_COUNT> totals{};
+        // The totals just after the first random placement (the totals when none was made):
+        // up to there every grading of the same clues goes the same way.
+        std::array<int, STRATEGY_COUNT> totalsBeforeGuess{};
+        bool guessed = false;
     };
 
     // Settings, set before the job starts.
@@ -38,6 +43,14 @@ public:
     std::vector<bool> RequiredStrategies = std::vector<bool>(STRATEGY_COUNT, false);
     int Seed = 0;
     float RestartTimeout = 0.0f;
+    // -1: a puzzle is accepted by the strategy flags above, as the grader says. 0 to 5:
+    // by the difficulty ladder instead, a puzzle of exactly that rung (LadderRater); the
+    // flags then only shape the grader's summary.
+    int LadderTier = -1;
+    // Filled grids, and fillings that ran out of RestartTimeout, after which the job gives
+    // up with an Error; 0: no limit.
+    int MaxAttempts = 0;
+    int MaxFillTimeouts = 0;
     // Proves 9 x 9 puzzles unique with the bitboard solver instead of the candidate
     // board's search; both give the same answer, the bitboards much sooner.
     bool UseFastUniquenessTest = true;
@@ -47,6 +60,8 @@ public:
     SudokuBoardCreator::ActionBoard& ActionBoard() { return *board; }
     const SudokuBoardCreator::ActionBoard& ActionBoard() const { return *board; }
     const GradeSummary& Summary() const { return summary; }
+    // The ladder's rating of the accepted puzzle, when LadderTier is set.
+    const LadderRater::Rating& LadderRating() const { return ladderRating; }
     int Attempts() const { return attempts; }
 
     // Where log lines go (the job's thread calls it); empty means nowhere.
@@ -80,6 +95,9 @@ public:
     // board is left as it is.
     bool UniqueWithout(int index);
     bool CheckTimeout();
+    // Empties the board and puts the filled grid of solvedState back: another removal
+    // order on the same grid, with none of the grader's memory of the last one.
+    void RestoreFilledGrid();
 
     // Grading.
     bool Grade();
@@ -148,6 +166,13 @@ private:
     std::vector<int> CellsWhere(bool filled) const;
     // Whether verdicts and uniqueness go through the bitboard solvers (9 x 9 boards).
     bool FastBoard() const;
+    // The ladder's verdict on the board (without the clue at `without` when not -1, the
+    // board's verdict with it being `before`).
+    Verdict LadderVerdict(int without, Verdict before);
+    // What the steering's shortcuts take as rejected on the ladder: hidden singles for
+    // rung 0, nothing above.
+    Mask LadderRejected() const;
+    std::vector<int> BoardNumbers(int without) const;
     // The board's numbers row by row, the cell at `index` (when not -1) left empty.
     std::array<std::int8_t, 81> NumbersWithout(int index) const;
     // The entry from `from` on of `order` (clue cells) to thin next.
@@ -169,6 +194,8 @@ private:
     // How much work the strategies after the singles did on the last puzzle judged.
     int judgedEffort = 0;
     int attempts = 0;
+    int fillTimeouts = 0;
+    LadderRater::Rating ladderRating;
     std::string step = "starting";
 };
 

@@ -1,6 +1,7 @@
 #include "play/SudokuInput.h"
 
 #include "engine/core/Logger.h"
+#include "play/FirstNumberInputActive.h"
 #include "play/Timer.h"
 #include "puzzle/MoveRules.h"
 #include "puzzle/SudokuLevelDataSO.h"
@@ -138,7 +139,8 @@ void SudokuInput::OnPointerDown(INumberInput* button) {
 void SudokuInput::OnPointerUp(INumberInput* button) {
     if (InputBlocked() || !button) return;
     if (displayLogger) engine::Logger::Info("[OnPointerUp] Clicked ", button->Number());
-    FillNumber(button->Number());
+    // The release that ends a long hold locks the digit; it is not a press.
+    if (!firstNumberInput || !firstNumberInput->IsLockingRelease()) FillNumber(button->Number());
     onPointerUpExtended.Invoke(std::any(button));
 }
 

@@ -14,6 +14,7 @@
 #include "play/INumberInput.h"
 #include "util/SceneEventParamData.h"
 
+class FirstNumberInputActive;
 class PoolsSceneBehaviour;
 class BoolVariable;
 class GameEventBoolDataTypeSO;
@@ -33,6 +34,8 @@ public:
     engine::Component* layoutGroup = nullptr;
     SceneEventParamData onPointerDownExtended;  // argument: INumberInput*
     SceneEventParamData onPointerUpExtended;    // argument: INumberInput*
+    // When set, a release that locks its digit places nothing.
+    FirstNumberInputActive* firstNumberInput = nullptr;
     std::map<int, INumberInput*> numberInputCollection;
     int rowSelected = -1;
     int colSelected = -1;

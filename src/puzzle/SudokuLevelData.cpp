@@ -2,50 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "engine/core/Logger.h"
+#include "generator/LevelLine.h"
 #include "puzzle/MoveRules.h"
 #include "shared/StoredValueRange.h"
 #include "util/RandomUtility.h"
 
 namespace {
-
-// Boxes larger than 5 x 5 would ask for boards no phone shows; refusing them
-// also keeps a damaged line from asking for a huge allocation.
-constexpr int MAX_BOX_SIDE = 5;
-constexpr int FIRST_CELL_ITEM = 3;
-
-std::string_view Trim(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool ParseWholeInt(std::string_view text, int& out) {
-    text = Trim(text);
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && stop == end;
-}
-
-std::vector<std::string_view> SplitItems(std::string_view text) {
-    std::vector<std::string_view> items;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            items.push_back(text.substr(start));
-            return items;
-        }
-        items.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
 
 // The three tables a level line gives, filled only when the whole line reads.
 struct ParsedLevel {
@@ -57,44 +23,26 @@ struct ParsedLevel {
     std::vector<CellDataGroup> cellsData;
 };
 
-bool ParseLevelLine(std::string_view line, ParsedLevel& level) {
-    const auto items = SplitItems(line);
-    int unusedId = 0;
-    if (items.size() < FIRST_CELL_ITEM || !ParseWholeInt(items[0], unusedId) ||
-        !ParseWholeInt(items[1], level.rows) || !ParseWholeInt(items[2], level.cols)) {
-        engine::Logger::Error("[SudokuLevelData] Level line rejected: it must start with three numbers (\"",
-                              Trim(line.substr(0, 40)), "\")");
+// The generator library's reader is the one parser of level lines; the record only
+// lays its cells out in rows.
+bool ParseLevelLine(std::string_view text, ParsedLevel& level) {
+    const auto parsed = SudokuBoardCreator::LevelLine::Parse(text);
+    if (!parsed.Ok()) {
+        engine::Logger::Error("[SudokuLevelData] Level line rejected: ", parsed.message);
         return false;
     }
-    if (level.rows <= 0 || level.cols <= 0 || level.rows > MAX_BOX_SIDE || level.cols > MAX_BOX_SIDE) {
-        engine::Logger::Error("[SudokuLevelData] Level line rejected: box of ", level.rows, " x ",
-                              level.cols);
-        return false;
-    }
-    level.gridSize = level.rows * level.cols;
-    const std::size_t needed = FIRST_CELL_ITEM + static_cast<std::size_t>(level.gridSize * level.gridSize);
-    if (items.size() < needed) {
-        engine::Logger::Error("[SudokuLevelData] Level line rejected: ", items.size(), " items, ", needed,
-                              " needed");
-        return false;
-    }
+    const SudokuBoardCreator::LevelLine& line = parsed.line;
+    level.rows = line.boxHeight;
+    level.cols = line.boxWidth;
+    level.gridSize = line.Size();
     for (int r = 0; r < level.gridSize; ++r) {
         IntGroup clues;
         IntGroup solution;
         CellDataGroup group{std::to_string(r), r, {}};
         for (int c = 0; c < level.gridSize; ++c) {
-            const std::size_t index = FIRST_CELL_ITEM + static_cast<std::size_t>(r * level.gridSize + c);
-            std::string_view item = Trim(items[index]);
-            const bool isClue = !item.empty() && item.front() == 't';
-            if (isClue) item.remove_prefix(1);
-            int raw = 0;
-            if (!ParseWholeInt(item, raw)) {
-                engine::Logger::Error("[SudokuLevelData] Level line rejected: item ", index, " (\"",
-                                      items[index], "\") is not a cell value");
-                return false;
-            }
-            solution.elements.push_back(raw);
-            clues.elements.push_back(isClue ? raw : -1);
+            const std::size_t index = static_cast<std::size_t>(r * level.gridSize + c);
+            solution.elements.push_back(line.solution[index]);
+            clues.elements.push_back(line.clues[index]);
             group.cells.push_back(CellData{});
         }
         level.defaultState.push_back(std::move(clues));
@@ -364,8 +312,8 @@ bool SudokuLevelData::FromJson(std::string_view text, SudokuLevelData& out, std:
 }
 
 bool SudokuLevelData::HasConsistentTables() const {
-    if (rows <= 0 || cols <= 0 || rows > MAX_BOX_SIDE || cols > MAX_BOX_SIDE || rows * cols != gridSize)
-        return false;
+    // A stored record is held to the same box shapes as the level lines it came from.
+    if (!SudokuBoardCreator::LevelLine::ValidBoxShape(rows, cols) || rows * cols != gridSize) return false;
     const auto elements = [](const IntGroup& group) { return group.elements.size(); };
     const auto cells = [](const CellDataGroup& group) { return group.cells.size(); };
     return IsSquare(defaultState, gridSize, elements) && IsSquare(correctNumbersList, gridSize, elements) &&

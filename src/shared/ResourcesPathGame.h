@@ -27,6 +27,9 @@ public:
     static constexpr const char* ENABLED_VIBRATION_SAVE_AND_LOAD_DATA =
         "SharedAsset/variables/save_and_load_data/game_settings/"
         "var_bool_enabled_vibration_save_and_load_data";
+    static constexpr const char* ENABLED_SOUND_SAVE_AND_LOAD_DATA =
+        "SharedAsset/variables/save_and_load_data/game_settings/"
+        "var_bool_enabled_sound_save_and_load_data";
     static constexpr const char* MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA =
         "SharedAsset/variables/save_and_load_data/game_settings/"
         "var_int_mistakes_limit_number_save_and_load_data";
@@ -59,7 +62,7 @@ public:
         "SharedAsset/events/popup/settings/evt_theme_index_change";
 
     // The persisted settings: the usual list of the scene's lifecycle runner.
-    static constexpr std::array<std::string_view, 9> SaveAndLoadPaths() {
+    static constexpr std::array<std::string_view, 10> SaveAndLoadPaths() {
         return {ENABLED_AUTO_REMOVE_NOTES_SAVE_AND_LOAD_DATA,
                 ENABLED_FIRST_NUMBER_SAVE_AND_LOAD_DATA,
                 ENABLED_HIGHLIGHT_SAME_NUMBER_SAVE_AND_LOAD_DATA,
@@ -68,7 +71,8 @@ public:
                 ENABLED_VIBRATION_SAVE_AND_LOAD_DATA,
                 MISTAKES_LIMIT_NUMBER_SAVE_AND_LOAD_DATA,
                 CURRENT_LANGUAGE_SAVE_AND_LOAD_DATA,
-                CURRENT_THEME_SAVE_AND_LOAD_DATA};
+                CURRENT_THEME_SAVE_AND_LOAD_DATA,
+                ENABLED_SOUND_SAVE_AND_LOAD_DATA};
     }
 
     // Every path above, in the order of the settings table: the persisted

@@ -31,7 +31,7 @@ namespace {
 constexpr float ROW = 120.0f;
 constexpr float GAP = 12.0f;
 constexpr float INNER = UiKit::POPUP_WIDTH - 96.0f;
-constexpr int ROW_COUNT = 9;
+constexpr int ROW_COUNT = 10;
 
 struct ToggleSetting {
     const char* name;
@@ -50,6 +50,7 @@ const ToggleSetting TOGGLES[] = {
      ResourcesPathGame::ENABLED_REGION_HIGHLIGHT_SAVE_AND_LOAD_DATA},
     {"prevent_mistakes_note_toggle", "settings_prevent_mistakes_note",
      ResourcesPathGame::ENABLED_PREVENT_MISTAKES_NOTE_SAVE_AND_LOAD_DATA},
+    {"sound_toggle", "settings_sound", ResourcesPathGame::ENABLED_SOUND_SAVE_AND_LOAD_DATA},
     {"vibration_toggle", "settings_vibration", ResourcesPathGame::ENABLED_VIBRATION_SAVE_AND_LOAD_DATA},
 };
 

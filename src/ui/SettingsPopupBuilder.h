@@ -5,7 +5,7 @@
 // popups/settings/card/: language_row, theme_row/theme_light,
 // theme_row/theme_dark, auto_remove_notes_toggle, first_number_toggle,
 // highlight_same_number_toggle, region_highlight_toggle,
-// prevent_mistakes_note_toggle, vibration_toggle,
+// prevent_mistakes_note_toggle, sound_toggle, vibration_toggle,
 // mistakes_limit_row/minus_button, mistakes_limit_row/plus_button,
 // close_button.
 #include <memory>

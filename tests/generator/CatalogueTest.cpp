@@ -5,6 +5,7 @@
 
 #include "SimpleSolver.h"
 #include "generator/Difficulty.h"
+#include "generator/LadderRater.h"
 #include "leveltool/LevelCommands.h"
 #include "leveltool/PuzzleInput.h"
 
@@ -49,5 +50,28 @@ TEST_P(CatalogueTest, AnIndependentSolverFindsExactlyTheFilesSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, CatalogueTest, ::testing::Range(0, Difficulty::COUNT),
                          [](const auto& test) { return std::string(Difficulty::Get(test.param).name); });
+
+// The ladder's own measure, the hardest technique a level needs: every level of a
+// difficulty sits on its rung, so the easiest level of each difficulty is harder than the
+// hardest of the one below. The clue targets are met exactly.
+TEST(CatalogueLadderTest, EachDifficultyIsStrictlyHarderThanTheOneBelow) {
+    int hardestBelow = -1;
+    for (const Difficulty& d : Difficulty::All()) {
+        std::istringstream in;
+        const auto levels = LevelTool::PuzzleInput::Read(
+            {Folder(d)}, in, [](const std::string&) {}, true);
+        ASSERT_GE(levels.size(), 500u);
+        int easiest = SudokuBoardCreator::LadderTechnique::BEYOND + 1, hardest = -1;
+        for (const auto& level : levels) {
+            const int tier = SudokuBoardCreator::LadderRater::Rate(3, 3, level.clues).tier;
+            EXPECT_EQ(tier, d.index) << level.source;
+            EXPECT_EQ(level.ClueCount(), d.desiredNumClues) << level.source;
+            easiest = std::min(easiest, tier);
+            hardest = std::max(hardest, tier);
+        }
+        EXPECT_GT(easiest, hardestBelow) << d.name;
+        hardestBelow = hardest;
+    }
+}
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST(CreatorTest, EveryDifficultyGivesUniquePuzzlesWhoseCluesAgreeWithTheSolutio
 }
 
 // Hard and Expert puzzles are often thinned below the target and given clues back, with
-// grades on a second board on the way; a fresh grade of the clues alone must agree.
-TEST(CreatorTest, AcceptedPuzzlesPassAFreshGradeOfTheirCluesAlone) {
+// ratings of removals that stop early on the way; a fresh rating of the clues alone must
+// agree, and the grader still finishes them.
+TEST(CreatorTest, AcceptedPuzzlesPassAFreshRatingAndGradeOfTheirCluesAlone) {
     for (const int difficulty : {3, 4}) {
         const Difficulty& d = Difficulty::Get(difficulty);
         for (int seed = 1; seed <= 6; ++seed) {
@@ -75,7 +76,9 @@ TEST(CreatorTest, AcceptedPuzzlesPassAFreshGradeOfTheirCluesAlone) {
             TestBoards::LoadPuzzle(fresh, puzzle, solution);
             d.ApplyTo(fresh);
             EXPECT_TRUE(fresh.Grade());
-            EXPECT_EQ(fresh.Summary().totals, made.Summary().totals);
+            const auto rating = SudokuBoardCreator::LadderRater::Rate(3, 3, puzzle);
+            EXPECT_EQ(rating.tier, d.index);
+            EXPECT_EQ(rating.uses, made.LadderRating().uses);
             EXPECT_GE(81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), -1)), d.desiredNumClues);
         }
     }

@@ -54,13 +54,14 @@ TEST_F(LevelToolTest, LevelLineRoundTripsAndNamesTheLineOfBadItems) {
     EXPECT_EQ(p.itemZero, 5);
     EXPECT_EQ(LevelFormat::ToLevelLine(p.itemZero, 3, 3, p.solution, p.clues), line);
 
+    const std::string lastCut = line.substr(0, line.rfind(','));
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"x,3,3", "item 0 is not an integer"},
         {"1,3", "at least 3 items"},
         {"1,3,0", "box shape"},
         {"1,3,3,t1,2", "needs 84 items, found 5"},
-        {line.substr(0, line.rfind(',')) + ",10", "item 83 (row 8, column 8) is not a value 0 to 9"},
-        {line.substr(0, line.rfind(',')) + ",tt1", "item 83"},
+        {lastCut + ",10", "item 83 (row 8, column 8) is not a raw value 0 to 8"},
+        {lastCut + ",tt1", "item 83 (row 8, column 8) has a bad clue marker"},
     };
     for (const auto& [text, message] : bad) {
         try {
@@ -77,13 +78,16 @@ TEST_F(LevelToolTest, LevelLineRoundTripsAndNamesTheLineOfBadItems) {
 
 TEST_F(LevelToolTest, SolveAnswersEachLineAndReportsBadLinesByFileAndLine) {
     const LevelPuzzle p = LevelFormat::ParseLevelLine(MakeLevelLine(dir / "made", 6), "x");
-    std::string unique = LevelFormat::ToGridLine(p.clues, 9);
+    std::string unique = LevelFormat::ToGridLine(p.clues);
     std::string open = std::string(81, '0');
     std::string clash = "11" + std::string(79, '.');
     std::istringstream in(unique + "\n\n" + open + "\n" + clash + "\nnot a puzzle\n");
     std::ostringstream out, err;
     EXPECT_EQ(LevelCommands::Solve({"-"}, in, out, err), 1);
-    EXPECT_EQ(out.str(), LevelFormat::ToGridLine(p.solution, 9) + "\nmultiple solutions\nno solution\n");
+    EXPECT_EQ(
+        out.str(),
+        LevelFormat::ToGridLine(p.solution) +
+            "\nmultiple solutions\nno solution\nerror: <stdin>:5: expected 81 cells, found 12 characters\n");
     EXPECT_NE(err.str().find("<stdin>:5: expected 81 cells"), std::string::npos) << err.str();
 }
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "generator/Difficulty.h"
 #include "generator/StrategySolver.h"
 #include "generator/SudokuCreatorAction.h"
 #include "generator/UniquenessSolver.h"
 
-using SudokuBoardCreator::Difficulty;
 using SudokuBoardCreator::StrategySolver;
 using SudokuBoardCreator::SudokuCreatorAction;
 using SudokuBoardCreator::UniquenessSolver;
@@ -29,6 +27,29 @@ void ThinnedGrid(SudokuCreatorAction& job, int clues) {
     job.Thin(clues, clues, 1);
 }
 
+// Strategy flag sets that steer the thinning, from naked singles only to quads and locked
+// candidates after every pair and triple: (required, rejected) by the grader's indices.
+struct FlagSet {
+    const char* name;
+    std::vector<int> required, rejected;
+};
+const FlagSet FLAG_SETS[] = {
+    {"singles only", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"hidden singles", {0}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"naked groups", {1, 2}, {3, 4, 5, 6, 7, 8, 9}},
+    {"hidden groups", {3, 4}, {5, 6, 7, 8, 9}},
+    {"quads and locked candidates", {5, 6, 7, 8}, {9}},
+    {"locked candidates, no groups", {7, 8}, {1, 2, 3, 4, 5, 6, 9}},
+};
+
+void ApplyFlags(const FlagSet& set, SudokuCreatorAction& job) {
+    job.LadderTier = -1;
+    job.RequiredStrategies.assign(SudokuCreatorAction::STRATEGY_COUNT, false);
+    job.RejectedStrategies.assign(SudokuCreatorAction::STRATEGY_COUNT, false);
+    for (int s : set.required) job.RequiredStrategies[s] = true;
+    for (int s : set.rejected) job.RejectedStrategies[s] = true;
+}
+
 // Puzzles from easy to beyond every strategy: the band where the difficulties part.
 constexpr int CLUE_COUNTS[] = {22, 24, 26, 28, 30, 34};
 
@@ -36,19 +57,18 @@ constexpr int CLUE_COUNTS[] = {22, 24, 26, 28, 30, 34};
 
 // The thinning steers by the strategy solver and the grade decides: where the two told
 // different stories, grids would be thrown away or puzzles missed.
-TEST(StrategySolverTest, GivesTheGradersVerdictForEveryDifficulty) {
+TEST(StrategySolverTest, GivesTheGradersVerdictForEveryFlagSetThatSteers) {
     SudokuCreatorAction job;
     job.Seed = 31;
     job.Begin();
     int verdicts[3] = {};
     for (int round = 0; round < 60; ++round) {
         ThinnedGrid(job, CLUE_COUNTS[round % std::size(CLUE_COUNTS)]);
-        for (const Difficulty& d : Difficulty::All()) {
-            if (d.index == Difficulty::COUNT - 1) continue;  // nothing rejected: not steered
-            d.ApplyTo(job);
+        for (const FlagSet& set : FLAG_SETS) {
+            ApplyFlags(set, job);
             const auto rejected = job.RejectedMask();
             const Verdict fast = job.Judge(rejected);
-            ASSERT_EQ(fast, job.Trial(rejected)) << d.name << ", round " << round;
+            ASSERT_EQ(fast, job.Trial(rejected)) << set.name << ", round " << round;
             ++verdicts[static_cast<int>(fast)];
         }
     }
@@ -69,7 +89,8 @@ TEST(StrategySolverTest, SolvesOnlyPuzzlesWithOneSolution) {
             if (numbers[i] < 0) continue;
             const auto kept = numbers[i];
             numbers[i] = -1;
-            if (UniquenessSolver::Count(UniquenessSolver::FromNumbers(numbers), {}) == UniquenessSolver::Answer::One)
+            if (UniquenessSolver::Count(UniquenessSolver::FromNumbers(numbers), {}) ==
+                UniquenessSolver::Answer::One)
                 continue;
             ++several;
             EXPECT_EQ(StrategySolver::Solve(numbers, 0x1FF, 0x1FF).level, 2) << "round " << round;

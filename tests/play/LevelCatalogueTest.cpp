@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadLevelFile{"unreadable", "1,3,3,t1,2", "cannot be played; another level is drawn"},
                     BadLevelFile{"contradicting_clues", ColumnsOfOneValueLine(),
                                  "has no valid solution; another level is drawn"},
+                    // The level-line reader refuses a raw value past the side, so the file never becomes a game.
                     BadLevelFile{"value_off_the_board", playtest::LevelLine([](int, int) { return false; }, 9),
-                                 "has no valid solution"}),
+                                 "cannot be played; another level is drawn"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LevelCatalogueTest, ANewLevelBecomesTheCurrentRecordWithItsDifficulty) {

@@ -77,8 +77,8 @@ TEST(SudokuLevelDataLine, NewRecordDrawsAShiftFromOneToEight) {
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST(SudokuLevelDataLine, TrailingItemsAndLineBreaksAreTolerated) {
-    SudokuLevelData record(DiagonalCluesLine() + ",99,extra\r\n");
+TEST(SudokuLevelDataLine, LineBreaksAfterTheLastItemAreTolerated) {
+    SudokuLevelData record(DiagonalCluesLine() + "\r\n");
     EXPECT_TRUE(record.HasGame());
     SudokuLevelData brokenAtEnd(DiagonalCluesLine() + "\n");
     EXPECT_TRUE(brokenAtEnd.HasGame());
@@ -113,17 +113,21 @@ std::string ReplaceItem(std::string line, int index, const std::string& with) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, SudokuLevelDataBadLine,
     testing::Values(
-        BadLine{"empty", "", "must start with three numbers"},
-        BadLine{"id not a number", ReplaceItem(DiagonalCluesLine(), 0, "x"), "three numbers"},
-        BadLine{"rows not a number", ReplaceItem(DiagonalCluesLine(), 1, "3a"), "three numbers"},
-        BadLine{"zero box", ReplaceItem(DiagonalCluesLine(), 1, "0"), "box of 0 x 3"},
+        BadLine{"empty", "", "at least 3 items"},
+        BadLine{"id not a number", ReplaceItem(DiagonalCluesLine(), 0, "x"), "item 0 is not an integer"},
+        BadLine{"rows not a number", ReplaceItem(DiagonalCluesLine(), 1, "3a"), "found '3a' and '3'"},
+        BadLine{"zero box", ReplaceItem(DiagonalCluesLine(), 1, "0"), "found '0' and '3'"},
         BadLine{"negative box", ReplaceItem(ReplaceItem(DiagonalCluesLine(), 1, "-3"), 2, "-3"),
-                "box of -3 x -3"},
-        BadLine{"huge box", ReplaceItem(DiagonalCluesLine(), 1, "1000"), "box of 1000 x 3"},
+                "found '-3' and '-3'"},
+        BadLine{"huge box", ReplaceItem(DiagonalCluesLine(), 1, "1000"), "found '1000' and '3'"},
+        BadLine{"box of one row", ReplaceItem(ReplaceItem(DiagonalCluesLine(), 1, "1"), 2, "9"),
+                "found '1' and '9'"},
         BadLine{"one cell short", DiagonalCluesLine().substr(0, DiagonalCluesLine().rfind(',')),
-                "83 items, 84 needed"},
-        BadLine{"cell not a number", ReplaceItem(DiagonalCluesLine(), 40, "t"), "is not a cell value"},
-        BadLine{"cell with text", ReplaceItem(DiagonalCluesLine(), 50, "5x"), "is not a cell value"}),
+                "needs 84 items, found 83"},
+        BadLine{"items after the last cell", DiagonalCluesLine() + ",99,extra", "items after the last cell"},
+        BadLine{"cell not a number", ReplaceItem(DiagonalCluesLine(), 40, "t"), "item 40 (row 4, column 1)"},
+        BadLine{"cell with text", ReplaceItem(DiagonalCluesLine(), 50, "5x"), "is not a number: '5x'"},
+        BadLine{"raw value past the side", ReplaceItem(DiagonalCluesLine(), 50, "10"), "not a raw value 0 to 8"}),
     CaseName<BadLine>);
 
 TEST(SudokuLevelDataShift, EveryShiftShowsAValidBoard) {

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"tap menu/a name with blanks", ScriptStepKind::Tap, "menu/a name with blanks", {}},
         GoodLine{"cell 0 8", ScriptStepKind::Cell, "", {0, 8}},
         GoodLine{"digit 9", ScriptStepKind::Digit, "", {9}},
+        GoodLine{"hold 4 0.8", ScriptStepKind::Hold, "", {4}},
+        GoodLine{"hold 4 0.8 shots/held.png", ScriptStepKind::Hold, "shots/held.png", {4}},
         GoodLine{"play Normal", ScriptStepKind::Play, "Normal", {0}},
         GoodLine{"play Daily 3", ScriptStepKind::Play, "Daily", {3}},
         GoodLine{"frames 0", ScriptStepKind::Frames, "", {0}},
@@ -51,12 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"monkey 20 77", ScriptStepKind::Monkey, "", {20, 77}}));
 
 TEST(ScriptParser, ReadsPointsAndSeconds) {
-    const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\n");
+    const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\nhold 3 1.5\n");
     ASSERT_FALSE(result.error);
-    ASSERT_EQ(result.steps.size(), 2u);
+    ASSERT_EQ(result.steps.size(), 3u);
     EXPECT_FLOAT_EQ(result.steps[0].x, 540.5f);
     EXPECT_FLOAT_EQ(result.steps[0].y, -20.0f);
     EXPECT_FLOAT_EQ(result.steps[1].seconds, 0.25f);
+    EXPECT_FLOAT_EQ(result.steps[2].seconds, 1.5f);
 }
 
 TEST(ScriptParser, SkipsBlanksAndCommentsButCountsTheirLines) {
@@ -105,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait", 1, "seconds"}, BadLine{"wait -1", 1, "seconds"}, BadLine{"wait nan", 1, "seconds"},
         BadLine{"wait 1e9", 1, "at most 86400 seconds (a day of game time)"},
         BadLine{"wait 86400.5", 1, "at most 86400 seconds"},
+        BadLine{"hold 5", 1, "digit from 1 to 9 and a number of seconds"},
+        BadLine{"hold 0 1", 1, "digit from 1 to 9"}, BadLine{"hold 5 -1", 1, "seconds, 0 or more"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
         BadLine{"quit\nquit please", 2, "takes no argument"},
         BadLine{"monkey", 1, "number of steps"}, BadLine{"monkey -3", 1, "number of steps"},

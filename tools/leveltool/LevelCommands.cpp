@@ -1,16 +1,21 @@
 #include "leveltool/LevelCommands.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
 
+#include "generator/BoardGeometry.h"
 #include "generator/Difficulty.h"
 #include "generator/GraderStrategy.h"
+#include "generator/LadderRater.h"
+#include "generator/LevelLine.h"
 #include "generator/SudokuCreatorAction.h"
 #include "leveltool/LevelFormat.h"
 #include "leveltool/ProgressBar.h"
@@ -21,6 +26,9 @@ namespace LevelTool {
 
 using SudokuBoardCreator::Difficulty;
 using SudokuBoardCreator::GraderStrategy;
+using SudokuBoardCreator::LadderRater;
+using SudokuBoardCreator::LadderTechnique;
+using SudokuBoardCreator::LevelLine;
 using SudokuBoardCreator::SudokuCreatorAction;
 using Flags = std::array<bool, GraderStrategy::COUNT>;
 
@@ -38,21 +46,19 @@ bool ParseStrategies(const std::vector<std::string>& names, Flags& flags, std::o
     return true;
 }
 
-// Checks rows, columns and boxes of a complete grid.
+// Checks every unit of a complete grid: each must hold every number once.
 std::string GridProblem(const LevelPuzzle& p) {
-    const int n = p.Size();
-    for (int unit = 0; unit < n; ++unit) {
-        std::uint64_t row = 0, col = 0, box = 0;
-        const int r0 = (unit / p.boxRows) * p.boxRows, c0 = p.boxCols * (unit % p.boxRows);
-        for (int k = 0; k < n; ++k) {
-            row |= 1ull << p.solution[unit * n + k];
-            col |= 1ull << p.solution[k * n + unit];
-            box |= 1ull << p.solution[(r0 + k / p.boxCols) * n + c0 + k % p.boxCols];
-        }
-        const std::uint64_t all = (1ull << n) - 1;
-        if (row != all) return "the solution repeats a number in row " + std::to_string(unit);
-        if (col != all) return "the solution repeats a number in column " + std::to_string(unit);
-        if (box != all) return "the solution repeats a number in box " + std::to_string(unit);
+    const SudokuBoardCreator::BoardGeometry geometry(p.boxRows, p.boxCols);
+    const int n = geometry.Size();
+    const std::uint64_t all = (1ull << n) - 1;
+    for (const auto& unit : geometry.Units()) {
+        std::uint64_t numbers = 0;
+        for (const auto& cell : unit.cells) numbers |= 1ull << p.solution[cell.row * n + cell.col];
+        if (numbers == all) continue;
+        const char* kind = unit.kind == SudokuBoardCreator::BoardUnitKind::Row      ? "row"
+                           : unit.kind == SudokuBoardCreator::BoardUnitKind::Column ? "column"
+                                                                                    : "box";
+        return std::string("the solution repeats a number in ") + kind + " " + std::to_string(unit.index);
     }
     return {};
 }
@@ -65,6 +71,19 @@ std::string SummaryText(const SudokuCreatorAction::GradeSummary& s) {
     return out;
 }
 
+// The ladder's verdict: the rung as the difficulty it fits, the hardest technique, the
+// steps and the uses of each technique that was used.
+std::string LadderText(const LadderRater::Rating& r) {
+    std::string out =
+        "fits=" + std::to_string(r.tier) + " (" + std::string(Difficulty::Get(r.tier).name) +
+        ") hardest=" + (r.hardest < 0 ? std::string("-") : std::string(LadderTechnique::Name(r.hardest))) +
+        " ladder-steps=" + std::to_string(r.steps);
+    for (int t = 0; t < LadderTechnique::COUNT; ++t)
+        if (r.uses[t] > 0)
+            out += " " + std::string(LadderTechnique::Name(t)) + "=" + std::to_string(r.uses[t]);
+    return out;
+}
+
 // Bad input goes to standard error as it is found and is counted, so one run
 // lists every problem and still ends with a failing exit code.
 std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& count) {
@@ -74,24 +93,84 @@ std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& co
     };
 }
 
+constexpr int MIN_CLUES_9X9 = 17;  // no 9 x 9 puzzle with fewer clues has one solution
+// Fillings that run out of the restart timeout before a run says the board is too wide.
+constexpr int MAX_FILL_TIMEOUTS = 10;
+
+// Why these options cannot make puzzles, or nothing.
+std::string OptionProblem(const GenerateOptions& o, const Flags& required, const Flags& rejected, int clues) {
+    if (o.count < 1) return "--count must be at least 1";
+    if (!LevelLine::ValidBoxShape(o.boxRows, o.boxCols))
+        return "--box " + std::to_string(o.boxRows) + "x" + std::to_string(o.boxCols) + ": need " +
+               LevelLine::DescribeShapeLimits();
+    const int side = o.boxRows * o.boxCols, cells = side * side;
+    const int fewest = side == 9 ? MIN_CLUES_9X9 : 1;
+    if (o.clues && (*o.clues < fewest || *o.clues > cells))
+        return "--clues " + std::to_string(*o.clues) + ": a " + std::to_string(side) + "x" +
+               std::to_string(side) + " puzzle keeps " + std::to_string(fewest) + " to " +
+               std::to_string(cells) + " clues";
+    if (o.force && clues == 0) return "--force needs a clue target (--clues or --difficulty)";
+    for (int s = 0; s < GraderStrategy::COUNT; ++s)
+        if (required[s] && rejected[s])
+            return "strategy '" + std::string(GraderStrategy::Name(s)) + "' is both required and rejected";
+    if (o.firstNumber < 1) return "--first must be at least 1 (level files are named 1, 2, 3, ...)";
+    if (o.threads < 0) return "--threads must be 0 (every core) or more";
+    if (o.restartTimeout < 0) return "--restart-timeout must be 0 (no limit) or more";
+    if (o.maxAttempts < 1) return "--max-attempts must be at least 1";
+    return {};
+}
+
+// Lines of puzzles made in any order, written in order as soon as they can be. A worker
+// starts a puzzle only while it is at most `window` ahead of the next to write, so memory
+// does not grow with the count.
+class OrderedWriter {
+public:
+    OrderedWriter(std::ostream& stream, int aheadLimit) : out(stream), window(aheadLimit) {}
+    // False when the run stopped while waiting.
+    bool WaitForTurn(int index, const std::atomic<bool>& stopped) {
+        std::unique_lock lock(mutex);
+        turn.wait(lock, [&] { return index < nextToWrite + window || stopped; });
+        return !stopped;
+    }
+    void Put(int index, std::string line) {
+        std::lock_guard lock(mutex);
+        pending.emplace(index, std::move(line));
+        for (auto it = pending.find(nextToWrite); it != pending.end(); it = pending.find(nextToWrite)) {
+            if (!it->second.empty()) out << it->second << "\n" << std::flush;
+            pending.erase(it);
+            ++nextToWrite;
+        }
+        turn.notify_all();
+    }
+    // After a stop: taking the lock first keeps a worker from missing the wake-up between
+    // its last look at the stop flag and its wait.
+    void WakeAll() {
+        { std::lock_guard lock(mutex); }
+        turn.notify_all();
+    }
+
+private:
+    std::ostream& out;
+    const int window;
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::map<int, std::string> pending;
+    int nextToWrite = 0;
+};
+
 }  // namespace
 
 int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::ostream& err) {
     Flags required{}, rejected{};
-    int clues = 0;  // no preset, no --clues: thin as far as uniqueness allows
-    if (o.difficulty) {
-        const Difficulty& d = Difficulty::Get(*o.difficulty);
-        required = d.required;
-        rejected = d.rejected;
-        clues = d.desiredNumClues;
-    }
-    if (!o.require.empty()) required = {};
-    if (!o.reject.empty()) rejected = {};
-    if (!ParseStrategies(o.require, required, err) || !ParseStrategies(o.reject, rejected, err)) return 2;
+    // A difficulty is a rung of the ladder; strategy lists ask the grader instead.
+    const bool byFlags = !o.require.empty() || !o.reject.empty();
+    const int ladderTier = o.difficulty && !byFlags ? *o.difficulty : -1;
+    int clues = 0;  // no difficulty, no --clues: thin as far as uniqueness allows
+    if (o.difficulty) clues = Difficulty::Get(*o.difficulty).desiredNumClues;
     if (o.clues) clues = *o.clues;
-    if (o.count < 1 || o.boxRows < 1 || o.boxCols < 1 || o.boxRows * o.boxCols > LevelFormat::MAX_SIDE) {
-        err << "error: need a count of at least 1 and a box shape with a side of 1 to "
-            << LevelFormat::MAX_SIDE << "\n";
+    if (!ParseStrategies(o.require, required, err) || !ParseStrategies(o.reject, rejected, err)) return 2;
+    if (const std::string problem = OptionProblem(o, required, rejected, clues); !problem.empty()) {
+        err << "error: " << problem << "\n";
         return 2;
     }
     if (!o.outDir.empty()) {
@@ -112,15 +191,23 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
         1,
         std::min(o.count, o.threads > 0 ? o.threads : static_cast<int>(std::thread::hardware_concurrency())));
 
-    std::vector<std::string> lines(o.count);
     std::atomic<int> next{0};
     std::atomic<int> done{0};
+    std::atomic<bool> stopped{false};
     std::mutex errLock;
     std::string firstError;
     ProgressBar bar(err, o.count, o.progress);
+    OrderedWriter writer(out, 4 * threads);
+    auto fail = [&](const std::string& message) {
+        std::lock_guard lock(errLock);
+        if (firstError.empty()) firstError = message;
+        stopped = true;
+        writer.WakeAll();
+    };
 
     auto worker = [&] {
-        for (int i = next++; i < o.count && firstError.empty(); i = next++) {
+        for (int i = next++; i < o.count && !stopped; i = next++) {
+            if (!writer.WaitForTurn(i, stopped)) return;
             SudokuCreatorAction job;
             job.BoxRows = o.boxRows;
             job.BoxCols = o.boxCols;
@@ -128,8 +215,11 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
             job.ForceNumClues = o.force;
             job.RequiredStrategies.assign(required.begin(), required.end());
             job.RejectedStrategies.assign(rejected.begin(), rejected.end());
+            job.LadderTier = ladderTier;
             job.Seed = static_cast<int>(base + i);
             job.RestartTimeout = o.restartTimeout;
+            job.MaxAttempts = o.maxAttempts;
+            job.MaxFillTimeouts = o.restartTimeout > 0 ? MAX_FILL_TIMEOUTS : 0;
             if (o.verbose)
                 job.Logger = [&](const std::string& line) {
                     std::lock_guard lock(errLock);
@@ -137,26 +227,28 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
                 };
             job.Run();
             if (!job.Error.empty()) {
-                std::lock_guard lock(errLock);
-                if (firstError.empty()) firstError = "puzzle " + std::to_string(i + 1) + ": " + job.Error;
+                std::string why = job.Error.substr(0, job.Error.find('\n'));
+                if (o.force) why += " (--force: exactly " + std::to_string(clues) + " clues)";
+                fail("puzzle " + std::to_string(i + 1) + ": " + why);
                 return;
             }
             const auto& board = job.ActionBoard();
             std::vector<int> solution, puzzle;
             for (const auto& row : board.solvedState) solution.insert(solution.end(), row.begin(), row.end());
             for (const auto& row : board.unSolvedState) puzzle.insert(puzzle.end(), row.begin(), row.end());
+            std::string line;
             if (o.outDir.empty()) {
-                lines[i] = LevelFormat::ToGridLine(puzzle, board.size);
+                line = LevelFormat::ToGridLine(puzzle, o.boxRows, o.boxCols);
             } else {
                 const auto path = std::filesystem::path(o.outDir) / std::to_string(o.firstNumber + i);
                 std::ofstream file(path, std::ios::binary | std::ios::trunc);
                 file << LevelFormat::ToLevelLine(job.Seed, o.boxRows, o.boxCols, solution, puzzle) << "\n";
                 if (!file) {
-                    std::lock_guard lock(errLock);
-                    if (firstError.empty()) firstError = path.string() + ": cannot be written";
+                    fail(path.string() + ": cannot be written");
                     return;
                 }
             }
+            writer.Put(i, std::move(line));
             ++done;
             std::lock_guard lock(errLock);
             bar.Update(done);
@@ -170,30 +262,38 @@ int LevelCommands::Generate(const GenerateOptions& o, std::ostream& out, std::os
         return 1;
     }
     bar.Finish();
-    for (const auto& line : lines)
-        if (!line.empty()) out << line << "\n";
     return 0;
 }
 
 int LevelCommands::Solve(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                          std::ostream& err) {
+    // One answer line for each puzzle line, in order and at once: a bad line answers with
+    // its error, so the answers stay beside their questions.
     int errors = 0;
-    const auto onError = ErrorReporter(err, errors);
+    const auto report = ErrorReporter(err, errors);
+    const auto onError = [&](const std::string& message) {
+        report(message);
+        out << "error: " << message << "\n" << std::flush;
+    };
     PuzzleSolver solver;
-    for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
-        const auto result = solver.Solve(puzzle);
-        switch (result.outcome) {
-            case PuzzleSolver::Outcome::Unique:
-                out << LevelFormat::ToGridLine(result.solution, puzzle.Size()) << "\n";
-                break;
-            case PuzzleSolver::Outcome::NoSolution:
-                out << "no solution\n";
-                break;
-            case PuzzleSolver::Outcome::Multiple:
-                out << "multiple solutions\n";
-                break;
-        }
-    }
+    PuzzleInput::ForEach(
+        paths, in,
+        [&](const LevelPuzzle& puzzle) {
+            const auto result = solver.Solve(puzzle);
+            switch (result.outcome) {
+                case PuzzleSolver::Outcome::Unique:
+                    out << LevelFormat::ToGridLine(result.solution, puzzle.boxRows, puzzle.boxCols) << "\n";
+                    break;
+                case PuzzleSolver::Outcome::NoSolution:
+                    out << "no solution\n";
+                    break;
+                case PuzzleSolver::Outcome::Multiple:
+                    out << "multiple solutions\n";
+                    break;
+            }
+            out << std::flush;
+        },
+        onError);
     return errors == 0 ? 0 : 1;
 }
 
@@ -202,24 +302,23 @@ int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in
     int errors = 0;
     const auto onError = ErrorReporter(err, errors);
     PuzzleSolver solver;
-    for (const auto& puzzle : PuzzleInput::Read(paths, in, onError)) {
-        const auto result = solver.Solve(puzzle);
-        if (result.outcome != PuzzleSolver::Outcome::Unique) {
-            onError(
-                puzzle.source + ": " +
-                (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions" : "no solution") +
-                ", cannot be graded");
-            continue;
-        }
-        const auto all = solver.Grade(puzzle, result.solution, {}, {});
-        std::string fits;
-        for (const auto& d : Difficulty::All()) {
-            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted) continue;
-            fits += (fits.empty() ? "" : ",") + std::to_string(d.index);
-        }
-        out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << SummaryText(all.summary)
-            << " fits=" << (fits.empty() ? "-" : fits) << "\n";
-    }
+    PuzzleInput::ForEach(
+        paths, in,
+        [&](const LevelPuzzle& puzzle) {
+            const auto result = solver.Solve(puzzle);
+            if (result.outcome != PuzzleSolver::Outcome::Unique) {
+                onError(puzzle.source + ": " +
+                        (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions"
+                                                                           : "no solution") +
+                        ", cannot be graded");
+                return;
+            }
+            const auto all = solver.Grade(puzzle, result.solution, {}, {});
+            const auto rating = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues);
+            out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << LadderText(rating) << " "
+                << SummaryText(all.summary) << "\n";
+        },
+        onError);
     return errors == 0 ? 0 : 1;
 }
 
@@ -228,29 +327,32 @@ int LevelCommands::Check(const std::vector<std::string>& paths, const CheckOptio
     int errors = 0;
     const auto onError = ErrorReporter(err, errors);
     PuzzleSolver solver;
-    const auto puzzles = PuzzleInput::Read(paths, in, onError, true);
-    for (const auto& puzzle : puzzles) {
+    long long checked = 0;
+    const auto checkOne = [&](const LevelPuzzle& puzzle) {
+        ++checked;
         if (const std::string problem = GridProblem(puzzle); !problem.empty()) {
             onError(puzzle.source + ": " + problem);
-            continue;
+            return;
         }
         const auto result = solver.Solve(puzzle);
         if (result.outcome == PuzzleSolver::Outcome::Multiple) {
             onError(puzzle.source + ": the clues allow more than one solution");
-            continue;
+            return;
         }
         if (result.outcome == PuzzleSolver::Outcome::NoSolution || result.solution != puzzle.solution) {
             onError(puzzle.source + ": the clues do not lead to the file's solution");
-            continue;
+            return;
         }
         if (options.difficulty) {
             const Difficulty& d = Difficulty::Get(*options.difficulty);
-            if (!solver.Grade(puzzle, result.solution, d.required, d.rejected).accepted)
-                onError(puzzle.source + ": does not meet the strategy rules of difficulty " +
-                        std::to_string(d.index));
+            const int tier = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues).tier;
+            if (tier != d.index)
+                onError(puzzle.source + ": rates as " + std::string(Difficulty::Get(tier).name) + ", not " +
+                        std::string(d.name));
         }
-    }
-    out << "checked " << puzzles.size() << " level files, " << errors << " errors\n";
+    };
+    PuzzleInput::ForEach(paths, in, checkOne, onError, true);
+    out << "checked " << checked << " level files, " << errors << " errors\n";
     return errors == 0 ? 0 : 1;
 }
 

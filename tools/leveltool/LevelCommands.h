@@ -19,7 +19,8 @@ struct GenerateOptions {
     long long seed = 0;  // 0: a random base seed; puzzle i uses base + i either way
     int threads = 0;     // 0: every core
     float restartTimeout = 2.0f;
-    std::string outDir;  // level files 1, 2, ...; empty: one 81-character line per puzzle
+    int maxAttempts = 1000;  // filled grids for one puzzle before the run gives up
+    std::string outDir;      // level files 1, 2, ...; empty: one 81-character line per puzzle
     int firstNumber = 1;
     bool progress = false;
     bool verbose = false;

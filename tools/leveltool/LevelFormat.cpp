@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "generator/LevelLine.h"
 #include "leveltool/InputError.h"
 
 namespace LevelTool {
+
+using SudokuBoardCreator::LevelLine;
 
 namespace {
 std::string_view Trim(std::string_view s) {
@@ -14,107 +17,89 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool ParseInt(std::string_view s, long long& value) {
+bool ParseWhole(std::string_view s, int& value) {
     if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-std::vector<std::string_view> Split(std::string_view s) {
-    std::vector<std::string_view> items;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = s.find(',', start);
-        items.push_back(
-            s.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return items;
+constexpr int NOT_A_CELL = -2;
+
+// "0" and "." are empty (-1); "1".."9" and "A".."W" (or "a".."w") the numbers 0..31.
+int CellValue(char ch) {
+    if (ch == '0' || ch == '.') return -1;
+    if (ch >= '1' && ch <= '9') return ch - '1';
+    if (ch >= 'A' && ch <= 'W') return 9 + (ch - 'A');
+    if (ch >= 'a' && ch <= 'w') return 9 + (ch - 'a');
+    return NOT_A_CELL;
+}
+
+char CellChar(int value) {
+    if (value < 0) return '.';
+    return value < 9 ? static_cast<char>('1' + value) : static_cast<char>('A' + (value - 9));
 }
 }  // namespace
 
 LevelPuzzle LevelFormat::ParseLevelLine(std::string_view text, const std::string& source) {
-    const auto items = Split(Trim(text));
-    if (items.size() < 3)
-        throw InputError(source,
-                         "a level line needs at least 3 items, found " + std::to_string(items.size()));
+    const auto parsed = LevelLine::Parse(text);
+    if (!parsed.Ok()) throw InputError(source, parsed.message);
     LevelPuzzle p;
     p.source = source;
-    long long rows = 0, cols = 0;
-    if (!ParseInt(Trim(items[0]), p.itemZero))
-        throw InputError(source, "item 0 is not an integer: '" + std::string(items[0]) + "'");
-    if (!ParseInt(Trim(items[1]), rows) || !ParseInt(Trim(items[2]), cols) || rows < 1 || cols < 1 ||
-        rows * cols > MAX_SIDE)
-        throw InputError(source, "items 1 and 2 must give a box shape with a side of 1 to " +
-                                     std::to_string(MAX_SIDE) + ", found '" + std::string(items[1]) +
-                                     "' and '" + std::string(items[2]) + "'");
-    p.boxRows = static_cast<int>(rows);
-    p.boxCols = static_cast<int>(cols);
-    const int n = p.Size();
-    const std::size_t need = 3 + static_cast<std::size_t>(n) * n;
-    if (items.size() < need)
-        throw InputError(source, "a " + std::to_string(n) + "x" + std::to_string(n) + " level line needs " +
-                                     std::to_string(need) + " items, found " + std::to_string(items.size()));
-    p.clues.resize(n * n);
-    p.solution.resize(n * n);
-    for (int i = 0; i < n * n; ++i) {
-        std::string_view item = Trim(items[3 + i]);
-        const bool clue = !item.empty() && item.front() == 't';
-        if (clue) item.remove_prefix(1);
-        long long v = 0;
-        // Only the remainder modulo the side matters, so files numbered 1..N read as well.
-        if (!ParseInt(item, v) || v < 0 || v > n)
-            throw InputError(source, "item " + std::to_string(3 + i) + " (row " + std::to_string(i / n) +
-                                         ", column " + std::to_string(i % n) + ") is not a value 0 to " +
-                                         std::to_string(n) + ": '" + std::string(items[3 + i]) + "'");
-        p.solution[i] = static_cast<int>(v % n);
-        p.clues[i] = clue ? p.solution[i] : -1;
-    }
+    p.itemZero = parsed.line.itemZero;
+    p.boxRows = parsed.line.boxHeight;
+    p.boxCols = parsed.line.boxWidth;
+    p.clues = parsed.line.clues;
+    p.solution = parsed.line.solution;
     return p;
 }
 
 LevelPuzzle LevelFormat::ParseGridLine(std::string_view text, const std::string& source) {
-    const std::string_view line = Trim(text);
-    if (line.size() != 81)
-        throw InputError(source, "expected 81 cells, found " + std::to_string(line.size()) + " characters");
+    std::string_view line = Trim(text);
     LevelPuzzle p;
     p.source = source;
-    p.clues.resize(81);
-    for (int i = 0; i < 81; ++i) {
-        const char ch = line[i];
-        if (ch == '0' || ch == '.')
-            p.clues[i] = -1;
-        else if (ch >= '1' && ch <= '9')
-            p.clues[i] = ch - '1';
-        else
-            throw InputError(source, "column " + std::to_string(i + 1) + ": '" + std::string(1, ch) +
-                                         "' is neither a digit nor '.'");
+    if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        const auto shape = line.substr(0, colon);
+        const auto x = shape.find('x');
+        int rows = 0, cols = 0;
+        if (x == std::string_view::npos || !ParseWhole(shape.substr(0, x), rows) ||
+            !ParseWhole(shape.substr(x + 1), cols) || !LevelLine::ValidBoxShape(rows, cols))
+            throw InputError(source, "'" + std::string(shape) + ":' is not a box shape with " +
+                                         LevelLine::DescribeShapeLimits());
+        p.boxRows = rows;
+        p.boxCols = cols;
+        line.remove_prefix(colon + 1);
+    }
+    const int n = p.Size();
+    const std::size_t cells = static_cast<std::size_t>(n) * n;
+    if (line.size() != cells)
+        throw InputError(source, "expected " + std::to_string(cells) + " cells, found " +
+                                     std::to_string(line.size()) + " characters");
+    p.clues.resize(cells);
+    for (std::size_t i = 0; i < cells; ++i) {
+        const int value = CellValue(line[i]);
+        if (value == NOT_A_CELL || value >= n)
+            throw InputError(source, "column " + std::to_string(i + 1) + ": '" + std::string(1, line[i]) +
+                                         "' is not a number 1 to " + std::to_string(n) + " nor '.'");
+        p.clues[i] = value;
     }
     return p;
 }
 
 std::string LevelFormat::ToLevelLine(long long itemZero, int boxRows, int boxCols,
                                      const std::vector<int>& solution, const std::vector<int>& clues) {
-    std::string out =
-        std::to_string(itemZero) + "," + std::to_string(boxRows) + "," + std::to_string(boxCols);
-    for (std::size_t i = 0; i < solution.size(); ++i) {
-        out += clues[i] >= 0 ? ",t" : ",";
-        out += std::to_string(solution[i]);
-    }
-    return out;
+    LevelLine line;
+    line.itemZero = itemZero;
+    line.boxHeight = boxRows;
+    line.boxWidth = boxCols;
+    line.solution = solution;
+    line.clues = clues;
+    return line.ToText();
 }
 
-std::string LevelFormat::ToGridLine(const std::vector<int>& values, int size) {
+std::string LevelFormat::ToGridLine(const std::vector<int>& values, int boxRows, int boxCols) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (size <= 9) {
-            out += values[i] < 0 ? '.' : static_cast<char>('1' + values[i]);
-        } else {
-            if (i > 0) out += ',';
-            out += values[i] < 0 ? "0" : std::to_string(values[i] + 1);
-        }
-    }
+    if (boxRows != 3 || boxCols != 3) out = std::to_string(boxRows) + "x" + std::to_string(boxCols) + ":";
+    for (int v : values) out += CellChar(v);
     return out;
 }
 

@@ -8,21 +8,20 @@
 
 namespace LevelTool {
 
-// The two text forms of a puzzle: the game's level line ("seed,3,3,t4,5,...", a "t" marks
-// a clue, values are the solution's raw numbers) and the common 81-character line
-// ("0" or "." for an empty cell).
+// The two text forms of a puzzle: the game's level line ("seed,3,3,t4,5,...", read by the
+// generator library's LevelLine) and the grid line, one character a cell row by row:
+// "1".."9" then "A".."W" for the numbers 1..32, "0" or "." for an empty cell. A 9 x 9 grid
+// line is the common 81-character form; any other box shape says its shape in front,
+// "2x3:" for boxes two rows tall and three columns wide.
 class LevelFormat {
 public:
-    static constexpr int MAX_SIDE = 32;
-
-    // Throws InputError naming `source`.
+    // Throw InputError naming `source`.
     static LevelPuzzle ParseLevelLine(std::string_view text, const std::string& source);
     static LevelPuzzle ParseGridLine(std::string_view text, const std::string& source);
 
     static std::string ToLevelLine(long long itemZero, int boxRows, int boxCols,
                                    const std::vector<int>& solution, const std::vector<int>& clues);
-    // Digits 1..9 for a 9 x 9 grid or smaller, otherwise 1-based numbers joined by ",".
-    static std::string ToGridLine(const std::vector<int>& values, int size);
+    static std::string ToGridLine(const std::vector<int>& values, int boxRows = 3, int boxCols = 3);
 };
 
 }  // namespace LevelTool

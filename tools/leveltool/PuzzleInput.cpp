@@ -11,7 +11,7 @@ namespace LevelTool {
 
 namespace fs = std::filesystem;
 
-void PuzzleInput::ReadText(std::istream& in, const std::string& name, std::vector<LevelPuzzle>& out,
+void PuzzleInput::ReadText(std::istream& in, const std::string& name, const PuzzleSink& onPuzzle,
                            const ErrorSink& onError, bool levelFilesOnly) {
     std::string line;
     int lineNumber = 0;
@@ -24,11 +24,11 @@ void PuzzleInput::ReadText(std::istream& in, const std::string& name, std::vecto
             if (line.find(',') != std::string::npos) {
                 if (levelFilesOnly && ++levelLines > 1)
                     throw InputError(source, "a level file holds a single line");
-                out.push_back(LevelFormat::ParseLevelLine(line, source));
+                onPuzzle(LevelFormat::ParseLevelLine(line, source));
             } else if (levelFilesOnly) {
                 throw InputError(source, "not a level line (items separated by ',')");
             } else {
-                out.push_back(LevelFormat::ParseGridLine(line, source));
+                onPuzzle(LevelFormat::ParseGridLine(line, source));
             }
         } catch (const InputError& e) {
             onError(e.what());
@@ -64,32 +64,35 @@ std::vector<std::string> PuzzleInput::LevelFolderFiles(const std::string& folder
     return files;
 }
 
-std::vector<LevelPuzzle> PuzzleInput::Read(const std::vector<std::string>& paths, std::istream& standardInput,
-                                           const ErrorSink& onError, bool levelFilesOnly) {
-    std::vector<LevelPuzzle> out;
-    std::vector<std::string> files;
-    for (const auto& path : paths) {
-        if (path == "-") {
-            files.push_back(path);
-        } else if (fs::is_directory(path)) {
-            for (auto& f : LevelFolderFiles(path, onError)) files.push_back(f);
-        } else {
-            files.push_back(path);
-        }
-    }
-    if (paths.empty()) files.push_back("-");
-    for (const auto& file : files) {
+void PuzzleInput::ForEach(const std::vector<std::string>& paths, std::istream& standardInput,
+                          const PuzzleSink& onPuzzle, const ErrorSink& onError, bool levelFilesOnly) {
+    auto readFile = [&](const std::string& file) {
         if (file == "-") {
-            ReadText(standardInput, "<stdin>", out, onError, levelFilesOnly);
-            continue;
+            ReadText(standardInput, "<stdin>", onPuzzle, onError, levelFilesOnly);
+            return;
         }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             onError(file + ": cannot be opened");
-            continue;
+            return;
         }
-        ReadText(in, file, out, onError, levelFilesOnly);
+        ReadText(in, file, onPuzzle, onError, levelFilesOnly);
+    };
+    if (paths.empty()) readFile("-");
+    for (const auto& path : paths) {
+        if (path != "-" && fs::is_directory(path)) {
+            for (const auto& f : LevelFolderFiles(path, onError)) readFile(f);
+        } else {
+            readFile(path);
+        }
     }
+}
+
+std::vector<LevelPuzzle> PuzzleInput::Read(const std::vector<std::string>& paths, std::istream& standardInput,
+                                           const ErrorSink& onError, bool levelFilesOnly) {
+    std::vector<LevelPuzzle> out;
+    ForEach(
+        paths, standardInput, [&](const LevelPuzzle& p) { out.push_back(p); }, onError, levelFilesOnly);
     return out;
 }
 

@@ -1,9 +1,11 @@
 #include "leveltool/PuzzleSolver.h"
 
+#include "generator/CandidateSearch.h"
 #include "generator/UniquenessSolver.h"
 
 namespace LevelTool {
 
+using SudokuBoardCreator::CandidateSearch;
 using SudokuBoardCreator::SudokuCreatorAction;
 using SudokuBoardCreator::UniquenessSolver;
 
@@ -50,21 +52,19 @@ PuzzleSolver::Result PuzzleSolver::Solve(const LevelPuzzle& puzzle) {
         }
         return result;
     }
-    if (!Load(puzzle)) return result;
-    switch (job->SolveBoard(false, true)) {
-        case SudokuCreatorAction::SolveBoardResult::Fail:
-            return result;
-        case SudokuCreatorAction::SolveBoardResult::FailAll:
+    // Other shapes: guessing after naked and hidden singles, which wide boards need.
+    switch (CandidateSearch::Count(puzzle.boxRows, puzzle.boxCols, puzzle.clues,
+                                   CandidateSearch::Clock::time_point::max(), &result.solution)) {
+        case CandidateSearch::Answer::One:
+            result.outcome = Outcome::Unique;
+            break;
+        case CandidateSearch::Answer::Several:
             result.outcome = Outcome::Multiple;
-            return result;
-        case SudokuCreatorAction::SolveBoardResult::Success:
+            break;
+        default:
+            result.solution.clear();
             break;
     }
-    job->SolveBoard(false, false);
-    auto& board = job->ActionBoard();
-    result.outcome = Outcome::Unique;
-    for (int i = 0; i < board.CellCount(); ++i) result.solution.push_back(board.CellAt(i).number);
-    job->ActionBoard().ClearUndo();
     return result;
 }
 

@@ -8,14 +8,29 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Services.h"
 #include "engine/platform/AudioService.h"
+#include "engine/platform/NoStoreReview.h"
+#include "engine/platform/RecordingBrowser.h"
+#include "engine/platform/RecordingVibration.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace engine {
 
 namespace {
+
+// Sound goes through SDL2_mixer as in a window, into SDL's dummy driver: the
+// clips are loaded and played, and nothing is heard. Without it, silence.
+std::unique_ptr<IAudio> OpenDummyAudio(Resources& assets) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Logger::Warning("[Headless] no dummy audio driver: ", SDL_GetError());
+        return std::make_unique<SilentAudio>();
+    }
+    return std::make_unique<SdlAudio>(assets);
+}
 
 class HeadlessBackend final : public IBackend {
 public:
@@ -25,14 +40,18 @@ public:
           sdlRenderer(software),
           renderer(std::make_unique<SdlRenderer>(software, assets)),
           drawer(*renderer),
+          audio(OpenDummyAudio(assets)),
           safeArea(config.safeAreaPixels) {
         IFontMetrics::SetCurrent(renderer.get());
-        AudioService::Set(&audio);
+        AudioService::Set(audio.get());
     }
 
     ~HeadlessBackend() override {
         if (&IFontMetrics::Current() == renderer.get()) IFontMetrics::SetCurrent(nullptr);
-        if (&AudioService::Get() == &audio) AudioService::Set(nullptr);
+        if (&AudioService::Get() == audio.get()) AudioService::Set(nullptr);
+        const bool audioOpened = dynamic_cast<SdlAudio*>(audio.get()) != nullptr;
+        audio.reset();
+        if (audioOpened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // The renderer's textures go before the SDL renderer they belong to.
         renderer.reset();
         SDL_DestroyRenderer(sdlRenderer);
@@ -63,7 +82,10 @@ public:
 
     void WaitForNextFrame(float) override {}
     IRenderer& Renderer() override { return *renderer; }
-    IAudio& Audio() override { return audio; }
+    IAudio& Audio() override { return *audio; }
+    IVibration& Vibration() override { return vibration; }
+    IWebBrowser& Browser() override { return browser; }
+    IStoreReview& StoreReview() override { return review; }
     Vec2 WindowSize() const override { return Size(); }
     bool IsHeadless() const override { return true; }
     std::uint64_t FramesDrawn() const override { return drawer.FramesDrawn(); }
@@ -75,7 +97,10 @@ private:
     SDL_Renderer* sdlRenderer;
     std::unique_ptr<SdlRenderer> renderer;
     SceneDrawer drawer;
-    SilentAudio audio;
+    std::unique_ptr<IAudio> audio;
+    RecordingVibration vibration;
+    RecordingBrowser browser;
+    NoStoreReview review;
     Insets safeArea;
     std::vector<BackendEvent> queued;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Sound effects by clip name ("tap", "wrong", "complete"...). The SDL backend
+// Sound effects by clip name ("button", "wrong", "complete"...). The SDL backend
 // plays "Sounds/<name>.ogg" or ".wav" from the resources folder; headless runs
-// stay silent.
+// play them into SDL's dummy driver.
 #include <string>
 
 namespace engine {
@@ -13,6 +13,8 @@ public:
     virtual void PlayClip(const std::string& name) = 0;
     virtual void SetMuted(bool muted) = 0;
     virtual bool IsMuted() const = 0;
+    // Cuts every sound that is still playing.
+    virtual void StopAll() = 0;
 };
 
 }  // namespace engine

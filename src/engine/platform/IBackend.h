@@ -14,6 +14,9 @@ namespace engine {
 class Scene;
 class IRenderer;
 class IAudio;
+class IVibration;
+class IWebBrowser;
+class IStoreReview;
 
 class IBackend {
 public:
@@ -35,6 +38,11 @@ public:
 
     virtual IRenderer& Renderer() = 0;
     virtual IAudio& Audio() = 0;
+    // Device services: the vibration motor, the system browser and the
+    // store's review sheet (headless runs get stand-ins that touch nothing).
+    virtual IVibration& Vibration() = 0;
+    virtual IWebBrowser& Browser() = 0;
+    virtual IStoreReview& StoreReview() = 0;
     virtual Vec2 WindowSize() const = 0;  // pixels
     virtual bool IsHeadless() const = 0;
     // Frames really drawn so far; stays put while the screen is idle.

@@ -15,6 +15,7 @@ public:
     }
     void SetMuted(bool value) override { muted = value; }
     bool IsMuted() const override { return muted; }
+    void StopAll() override {}
 
     const std::vector<std::string>& PlayedClips() const { return played; }
     void ClearPlayed() { played.clear(); }

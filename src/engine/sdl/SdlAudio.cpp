@@ -5,9 +5,18 @@
 
 namespace engine {
 
+namespace {
+constexpr int MIXING_CHANNELS = 16;
+}
+
 SdlAudio::SdlAudio(Resources& resources) : assets(resources) {
     open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!open) Logger::Warning("[Audio] no sound device: ", Mix_GetError());
+    if (!open) {
+        Logger::Warning("[Audio] no sound device: ", Mix_GetError());
+        return;
+    }
+    // Short effects overlap (a placement, a completed row and the win).
+    Mix_AllocateChannels(MIXING_CHANNELS);
 }
 
 SdlAudio::~SdlAudio() {
@@ -33,6 +42,10 @@ Mix_Chunk* SdlAudio::Clip(const std::string& name) {
 void SdlAudio::PlayClip(const std::string& name) {
     if (!open || muted || name.empty()) return;
     if (Mix_Chunk* chunk = Clip(name)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SdlAudio::StopAll() {
+    if (open) Mix_HaltChannel(-1);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     void PlayClip(const std::string& name) override;
     void SetMuted(bool value) override { muted = value; }
     bool IsMuted() const override { return muted; }
+    void StopAll() override;
 
 private:
     Mix_Chunk* Clip(const std::string& name);

@@ -8,9 +8,12 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Services.h"
 #include "engine/platform/AudioService.h"
+#include "engine/platform/NoStoreReview.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -27,6 +30,7 @@ public:
           renderer(std::make_unique<SdlRenderer>(sdlRenderer, assets)),
           drawer(*renderer),
           audio(std::make_unique<SdlAudio>(assets)),
+          haptic(std::make_unique<SdlHaptic>()),
           safeArea(config.safeAreaPixels),
           frameStart(SDL_GetPerformanceCounter()) {
         IFontMetrics::SetCurrent(renderer.get());
@@ -37,6 +41,7 @@ public:
         if (&IFontMetrics::Current() == renderer.get()) IFontMetrics::SetCurrent(nullptr);
         if (&AudioService::Get() == audio.get()) AudioService::Set(nullptr);
         audio.reset();
+        haptic.reset();
         renderer.reset();
         SDL_DestroyRenderer(nativeRenderer);
         SDL_DestroyWindow(window);
@@ -92,6 +97,10 @@ public:
 
     IRenderer& Renderer() override { return *renderer; }
     IAudio& Audio() override { return *audio; }
+    IVibration& Vibration() override { return *haptic; }
+    IWebBrowser& Browser() override { return browser; }
+    // Desktop stores offer no review sheet: the game opens the store page.
+    IStoreReview& StoreReview() override { return review; }
     Vec2 WindowSize() const override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(nativeRenderer, &w, &h);
@@ -112,6 +121,9 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     SceneDrawer drawer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlHaptic> haptic;
+    SdlBrowser browser;
+    NoStoreReview review;
     SdlEventTranslator translator;
     Insets safeArea;
     std::vector<BackendEvent> queued;

@@ -27,6 +27,7 @@ bool Button::IsInteractable() const {
 void Button::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     pressed = true;
+    if (!clickSound.empty()) AudioService::Get().PlayClip(clickSound);
     onPointerDown.Invoke();
 }
 
@@ -38,7 +39,6 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
-    if (!clickSound.empty()) AudioService::Get().PlayClip(clickSound);
     onClick.Invoke();
 }
 

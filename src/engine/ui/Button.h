@@ -23,8 +23,9 @@ public:
     bool interactable = true;
     float pressedScale = 0.95f;
     float disabledAlpha = 0.4f;
-    // Click sound played through the audio service; empty for none.
-    std::string clickSound = "tap";
+    // Played through the audio service when the finger goes down, as a
+    // phone's keys answer the touch; empty for a silent button.
+    std::string clickSound = "Button";
 
     bool IsPressed() const { return pressed; }
     // Its own switch and every canvas group above it.
