@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "play/Timer.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
@@ -29,7 +28,7 @@ void CellOutput::Awake() {
 }
 
 void CellOutput::OnDestroy() {
-    if (evtThemeIndexChanged) evtThemeIndexChanged->Unsubscribe({this, &CellOutput::UpdateTheme});
+    if (evtThemeIndexChanged) evtThemeIndexChanged->UnsubscribeAfterRaise({this, &CellOutput::UpdateTheme});
 }
 
 engine::RectTransform& CellOutput::CellRect() {
@@ -68,8 +67,8 @@ SudokuLevelData* CellOutput::Record() const {
 
 void CellOutput::SubscribeTheme() {
     if (!evtThemeIndexChanged) return;
-    evtThemeIndexChanged->Unsubscribe({this, &CellOutput::UpdateTheme});
-    evtThemeIndexChanged->Subscribe({this, &CellOutput::UpdateTheme});
+    evtThemeIndexChanged->UnsubscribeAfterRaise({this, &CellOutput::UpdateTheme});
+    evtThemeIndexChanged->SubscribeAfterRaise({this, &CellOutput::UpdateTheme});
 }
 
 void CellOutput::EmptyNumberInView() {
@@ -177,8 +176,8 @@ void CellOutput::FillNumberNote(int number, bool /*undo*/, PoolsSceneBehaviour* 
 }
 
 void CellOutput::UpdateTheme(int /*currentTheme*/) {
-    // The colour holders switch on the same channel; read them once they have.
-    if (IsActiveAndEnabled()) Timer::Schedule(this, THEME_SETTLE_SECONDS, [this] { RefreshColors(); });
+    // Called after the raise: the colour holders on the same channel have switched.
+    if (IsActiveAndEnabled()) RefreshColors();
 }
 
 void CellOutput::RefreshColors() {

@@ -82,8 +82,6 @@ public:
     const std::vector<int>& GetNumbersNote() const override;
     void SetSelectedRing(bool shown) override;
 
-    static constexpr float THEME_SETTLE_SECONDS = 0.02f;
-
     void UpdateTheme(int currentTheme);
     void RefreshColors();
     void OnPointerDown(const engine::PointerEventData& event) override;

@@ -11,7 +11,6 @@
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TweenAnimation.h"
-#include "play/Timer.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/BoxedValues.h"
 #include "shared/ISaveAndLoadData.h"
@@ -19,10 +18,6 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/PoolsSceneBehaviour.h"
 #include "util/StringUtility.h"
-
-namespace {
-constexpr float SETTLE_SECONDS = 0.02f;
-}
 
 void SudokuOutput::Awake() {
     if (!currentLevelData)
@@ -45,15 +40,12 @@ void SudokuOutput::FindCompanions() {
     if (!cellsParent) cellsParent = &Object();
 }
 
+// Everything the board needs is in place at its start: the companions were
+// created with it and the pool hands out views on demand. A game requested in
+// the very first frames is shown and played at once.
 void SudokuOutput::Start() {
-    StartRoutine(StartBoard());
-}
-
-engine::Routine SudokuOutput::StartBoard() {
     FindCompanions();
-    co_await engine::WaitSeconds{SETTLE_SECONDS};
     FillCellPool();
-    co_await engine::WaitSeconds{SETTLE_SECONDS};
     SubscribeDigits();
 }
 
@@ -103,10 +95,9 @@ void SudokuOutput::LoadContent() {
     if (sudokuGameModeFactory) sudokuGameModeFactory->SetGridCells(gridCells);
     if (sudokuOutputFillNumberNote) sudokuOutputFillNumberNote->gridCells = gridCells;
     onGetGridCells.Invoke(gridCells);
-    Timer::Schedule(this, SETTLE_SECONDS, [this] {
-        for (std::size_t i = cellsOutputPlaying.size(); i < allCellsOutput.size(); ++i)
-            allCellsOutput[i]->CellObject().SetActive(false);
-    });
+    // The grid has raised every cell by now: the views left over stay hidden.
+    for (std::size_t i = cellsOutputPlaying.size(); i < allCellsOutput.size(); ++i)
+        allCellsOutput[i]->CellObject().SetActive(false);
 }
 
 ICell* SudokuOutput::TakeCellView() {
@@ -126,18 +117,8 @@ void SudokuOutput::CellLoadContent(int row, int col, float cellSize, engine::Sce
     if (!cell || !record) return;
     gridCells.Set(row, col, cell);
     cellsOutputPlaying.push_back(cell);
-    engine::SceneObject* slot = &placeholder;
     engine::SceneObject* cellObject = &cell->CellObject();
-    // The placeholder has been laid out by then.
-    Timer::Schedule(this, SETTLE_SECONDS, [slot, cellObject] {
-        auto& layout = cellObject->Layout();
-        const auto& target = slot->Layout();
-        layout.anchorMin = target.anchorMin;
-        layout.anchorMax = target.anchorMax;
-        layout.pivot = {0.5f, 0.5f};
-        layout.anchoredPosition = {target.anchoredPosition.x + target.sizeDelta.x * 0.5f,
-                                   target.anchoredPosition.y + target.sizeDelta.y * 0.5f};
-    });
+    PlaceOnSlot(*cellObject, placeholder);
     cellObject->SetName("cell_" + std::to_string(row) + "_" + std::to_string(col));
     const int number = record->GetNumberToCellOutput(row, col);
     cell->LoadContent(row, col);
@@ -152,6 +133,17 @@ void SudokuOutput::CellLoadContent(int row, int col, float cellSize, engine::Sce
     if (size.x > 0 && size.y > 0) cell->SetLocalScale(std::min(cellSize / size.x, cellSize / size.y));
     cell->UnsubscribeCellClicked({this, &SudokuOutput::OnCellTapped});
     cell->SubscribeCellClicked({this, &SudokuOutput::OnCellTapped});
+}
+
+// The grid lays a placeholder out before it raises its cell.
+void SudokuOutput::PlaceOnSlot(engine::SceneObject& cellObject, const engine::SceneObject& slot) {
+    auto& layout = cellObject.Layout();
+    const auto& target = slot.Layout();
+    layout.anchorMin = target.anchorMin;
+    layout.anchorMax = target.anchorMax;
+    layout.pivot = {0.5f, 0.5f};
+    layout.anchoredPosition = {target.anchoredPosition.x + target.sizeDelta.x * 0.5f,
+                               target.anchoredPosition.y + target.sizeDelta.y * 0.5f};
 }
 
 void SudokuOutput::FillNumberToCell(int number) {

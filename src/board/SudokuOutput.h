@@ -87,7 +87,7 @@ public:
 
     void FillNumberNoteDisable(int number, bool undo);
     void CellLoadContent(int row, int col, float cellSize, engine::SceneObject& placeholder);
-    // Takes the cell views a game needs; the start routine does it after two waits.
+    // Takes the cell views a game needs; the board's start does it.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
     // A hint whose light still plays lands at once, paid, so leaving the game
@@ -97,8 +97,8 @@ public:
     const MoveOutcome& LastOutcome() const { return lastOutcome; }
 
 private:
-    engine::Routine StartBoard();
     void FindCompanions();
+    static void PlaceOnSlot(engine::SceneObject& cellObject, const engine::SceneObject& slot);
     void SubscribeDigits();
     ICell* TakeCellView();
     MoveSettings Settings() const;

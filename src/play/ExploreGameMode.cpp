@@ -40,13 +40,16 @@ void ExploreGameMode::Start() {
     StartRoutine(FirstFrame());
 }
 
+// At the end of the first frame every component of the scene has started, so
+// the menu views the mode drives no longer reset themselves after it.
 engine::Routine ExploreGameMode::FirstFrame() {
-    co_await engine::WaitSeconds{DELAY_FIRST_FRAME};
+    co_await engine::EndOfFrame{};
     if (evtPlayExploreGame) {
         evtPlayExploreGame->Unsubscribe({this, &ExploreGameMode::OnPlayRequest});
         evtPlayExploreGame->Subscribe({this, &ExploreGameMode::OnPlayRequest});
     }
     RefreshDay();
+    MarkReadyForPlay();
 }
 
 void ExploreGameMode::OnDestroy() {

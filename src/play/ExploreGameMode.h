@@ -23,7 +23,6 @@ class SceneObject;
 class ExploreGameMode : public GameMode {
 public:
     static constexpr const char* EVT_PLAY_EXPLORE_GAME = "SharedAsset/events/Game_Modes/evt_play_explore_game";
-    static constexpr float DELAY_FIRST_FRAME = 0.04f;
 
     float reduceAmountNumberClue = 1.3f;
     bool reverseMode = false;

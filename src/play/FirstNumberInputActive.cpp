@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "play/INumberInput.h"
 #include "play/SudokuInput.h"
-#include "play/Timer.h"
 #include "progression/CountdownTimer.h"
 #include "shared/ISaveAndLoadData.h"
 #include "shared/LogColors.h"
@@ -43,8 +42,9 @@ void FirstNumberInputActive::Awake() {
     if (firstNumberInputObj) firstNumberInputObj->SetActive(false);
 }
 
+// The stored setting was loaded with the shared data, before any scene object.
 void FirstNumberInputActive::Start() {
-    Timer::Schedule(this, DELAY_READ_SETTING, [this] { EnabledFNIOnSettingsPopup(); });
+    EnabledFNIOnSettingsPopup();
 }
 
 void FirstNumberInputActive::OnDestroy() {

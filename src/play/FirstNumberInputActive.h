@@ -29,7 +29,6 @@ class ISaveAndLoadData;
 
 class FirstNumberInputActive : public engine::Component {
 public:
-    static constexpr float DELAY_READ_SETTING = 0.04f;
     // Held this long the preview shows; this long the digit locks.
     static constexpr float PREPARE_SECONDS = 0.25f;
     static constexpr float ACTIVE_SECONDS = 0.6f;

@@ -45,8 +45,10 @@ void NormalGameMode::Start() {
     StartRoutine(FirstFrame());
 }
 
+// At the end of the first frame every component of the scene has started, so
+// the menu views the mode drives no longer reset themselves after it.
 engine::Routine NormalGameMode::FirstFrame() {
-    co_await engine::WaitSeconds{DELAY_FIRST_FRAME};
+    co_await engine::EndOfFrame{};
     if (evtPlayNewGame) {
         evtPlayNewGame->Disable();
         evtPlayNewGame->Subscribe({this, &NormalGameMode::OnPlayRequest});

@@ -21,7 +21,6 @@ class NormalGameMode : public GameMode {
 public:
     static constexpr const char* EVT_PLAY_NORMAL_GAME = "SharedAsset/events/Game_Modes/evt_play_normal_game";
     static constexpr const char* DIFFICULT_DATA_CONTAINER = ClassicModeDifficultDataContainerSO::PATH;
-    static constexpr float DELAY_FIRST_FRAME = 0.04f;
 
     GameEventObjectDataTypeSO* evtPlayNewGame = nullptr;
     ClassicModeDifficultDataContainerSO* searchDiffcultName = nullptr;

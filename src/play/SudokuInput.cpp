@@ -20,9 +20,10 @@ void SudokuInput::Awake() {
         SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(ResourcesPathGame::EVT_THEME_INDEX_CHANGE);
     evtNoteCellEnabled =
         SearchDataFromResourcesFolder::Get<GameEventBoolDataTypeSO>(ResourcesPathGame::EVT_NOTE_CELL_ENABLED);
+    // After the raise: the buttons read colour holders switched on the same channel.
     if (evtThemeIndexChange) {
-        evtThemeIndexChange->Unsubscribe({this, &SudokuInput::UpdateNumButtonTheme});
-        evtThemeIndexChange->Subscribe({this, &SudokuInput::UpdateNumButtonTheme});
+        evtThemeIndexChange->UnsubscribeAfterRaise({this, &SudokuInput::UpdateNumButtonTheme});
+        evtThemeIndexChange->SubscribeAfterRaise({this, &SudokuInput::UpdateNumButtonTheme});
     }
     enabledCellNote = SearchDataFromResourcesFolder::Get<BoolVariable>(ResourcesPathGame::NOTE_CELL_ENABLED);
     prevClickedAnimationPlaying =
@@ -32,7 +33,8 @@ void SudokuInput::Awake() {
 }
 
 void SudokuInput::OnDestroy() {
-    if (evtThemeIndexChange) evtThemeIndexChange->Unsubscribe({this, &SudokuInput::UpdateNumButtonTheme});
+    if (evtThemeIndexChange)
+        evtThemeIndexChange->UnsubscribeAfterRaise({this, &SudokuInput::UpdateNumButtonTheme});
 }
 
 void SudokuInput::GetGridCellsOutput(const std::any& cells) {
@@ -86,7 +88,8 @@ void SudokuInput::SelectCell(int row, int col) {
 }
 
 void SudokuInput::OnVisibleNumbersButton() {
-    Timer::Schedule(this, DELAY_SETTLE, [this] { RefreshRemainingCounts(); });
+    // The record and the buttons are both in place by now.
+    RefreshRemainingCounts();
 }
 
 void SudokuInput::RefreshRemainingCounts() {
@@ -121,9 +124,7 @@ std::pair<int, int> SudokuInput::CorrectlyShown(const SudokuLevelData& record, i
 }
 
 void SudokuInput::UpdateNumButtonTheme(int /*currentThemeIndex*/) {
-    Timer::Schedule(this, DELAY_SETTLE, [this] {
-        for (auto& [digit, button] : numberInputCollection) button->UpdateNumButtonTheme();
-    });
+    for (auto& [digit, button] : numberInputCollection) button->UpdateNumButtonTheme();
 }
 
 bool SudokuInput::InputBlocked() const {

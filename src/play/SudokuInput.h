@@ -26,7 +26,6 @@ class SudokuInput : public engine::Component {
 public:
     static constexpr float DELAY_VISIBLE_BUTTONS = 0.3f;
     static constexpr float DELAY_LAYOUT_OFF = 0.5f;
-    static constexpr float DELAY_SETTLE = 0.02f;
 
     bool displayLogger = false;
     PoolsSceneBehaviour* numberButtonsPool = nullptr;

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Logger.h"
-#include "play/Timer.h"
 
 void LifeResource::Initialise() {
     if (IsInitialised()) return;
@@ -18,7 +17,13 @@ void LifeResource::Initialise() {
         restoreLifeTime->onCountDownTimeEvent.Subscribe({this, &LifeResource::OnCountdownRestoreLifeTime});
         listening = true;
     }
-    Timer::Schedule(this, DELAY_FIRST_DISPLAY, [this] { CheckLifeLimited(); });
+}
+
+void LifeResource::FirstDisplay() {
+    Resource::FirstDisplay();
+    // The check must see the refill period the timer restores, not start a new one.
+    if (restoreLifeTime) restoreLifeTime->StartUp();
+    CheckLifeLimited();
 }
 
 void LifeResource::UpdateResource(int amount) {

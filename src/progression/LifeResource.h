@@ -38,6 +38,9 @@ public:
 
     void OnDestroy() override;
 
+protected:
+    void FirstDisplay() override;
+
 private:
     void ShowFullText();
     bool listening = false;

@@ -5,7 +5,6 @@
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "play/Timer.h"
 #include "progression/ResourceFactory.h"
 #include "shared/LogColors.h"
 #include "shared/SharedAssetLibrary.h"
@@ -16,8 +15,14 @@ int Resource::GetResourceValue() const {
     return resourceValue ? resourceValue->GetValue() : 0;
 }
 
+// The first frame: whoever made the resource has handed in its labels by now.
 void Resource::Start() {
     Initialise();
+    FirstDisplay();
+}
+
+void Resource::FirstDisplay() {
+    RefreshAmountTexts();
 }
 
 void Resource::Initialise() {
@@ -29,7 +34,6 @@ void Resource::Initialise() {
     RepairStoredAmount();
     assetGeneration = SharedAssetLibrary::Instance().Generation();
     if (resourceFactory) resourceFactory->RegisterResource(resourceId, this);
-    Timer::Schedule(this, DELAY_FIRST_DISPLAY, [this] { RefreshAmountTexts(); });
 }
 
 void Resource::RepairStoredAmount() {

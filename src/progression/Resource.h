@@ -23,10 +23,6 @@ class ResourceFactory;
 
 class Resource : public engine::Component {
 public:
-    // Labels are first filled this long after Initialise, when the stored
-    // values of the scene have been read.
-    static constexpr float DELAY_FIRST_DISPLAY = 0.04f;
-
     bool displayLogger = false;
     std::string resourceIconWhite;
     std::string resourceIconColor;
@@ -49,7 +45,7 @@ public:
     ResourceId GetResourceGroupId() const { return resourceId; }
     bool IsInitialised() const { return initialised; }
 
-    // Registers the resource and schedules the first display. Runs once.
+    // Registers the resource. Runs once; the first display follows at the first frame.
     virtual void Initialise();
     // Whether the amount covers the request; raises onPurchaseFailed when it
     // does not. Only checks, never subtracts.
@@ -67,6 +63,8 @@ public:
     void OnDestroy() override;
 
 protected:
+    // Fills the labels handed in since the resource was made.
+    virtual void FirstDisplay();
     // The text the amount labels show.
     virtual std::string AmountText() const;
     void RefreshAmountTexts();

@@ -14,11 +14,20 @@ public:
     }
     void Raise(const std::any& value) override {
         if (!listeners.Empty()) listeners.Raise(value);
+        if (!afterRaise.Empty()) afterRaise.Raise(value);
     }
-    void Disable() override { listeners.Clear(); }
+    void Disable() override {
+        listeners.Clear();
+        afterRaise.Clear();
+    }
+    void SubscribeAfterRaise(const Listener& listener) override { afterRaise.Subscribe(listener); }
+    void UnsubscribeAfterRaise(const Listener& listener) override {
+        if (!afterRaise.Empty()) afterRaise.Unsubscribe(listener);
+    }
 
-    std::size_t ListenerCount() const { return listeners.Count(); }
+    std::size_t ListenerCount() const { return listeners.Count() + afterRaise.Count(); }
 
 private:
     engine::Event<const std::any&> listeners;
+    engine::Event<const std::any&> afterRaise;
 };

@@ -27,15 +27,23 @@ public:
         if (!listeners.Empty()) listeners.Unsubscribe(listener);
     }
     void Raise(InParam<T> value) override {
-        if (listeners.Empty()) return;
+        if (ListenerCount() == 0) return;
         if (displayLogger)
-            engine::Logger::Info("[Event] ", Name(), " raised for ", listeners.Count(), " listeners");
+            engine::Logger::Info("[Event] ", Name(), " raised for ", ListenerCount(), " listeners");
         listeners.Raise(value);
+        afterRaise.Raise(value);
     }
-    void Disable() override { listeners.Clear(); }
-    void OnDestroy() override { listeners.Clear(); }
+    void SubscribeAfterRaise(const Listener& listener) override { afterRaise.Subscribe(listener); }
+    void UnsubscribeAfterRaise(const Listener& listener) override {
+        if (!afterRaise.Empty()) afterRaise.Unsubscribe(listener);
+    }
+    void Disable() override {
+        listeners.Clear();
+        afterRaise.Clear();
+    }
+    void OnDestroy() override { Disable(); }
 
-    std::size_t ListenerCount() const { return listeners.Count(); }
+    std::size_t ListenerCount() const { return listeners.Count() + afterRaise.Count(); }
 
     void Configure(const nlohmann::ordered_json& config) override {
         SharedAssetConfig reader(*this, config);
@@ -45,4 +53,5 @@ public:
 
 private:
     engine::Event<InParam<T>> listeners;
+    engine::Event<InParam<T>> afterRaise;
 };

@@ -19,4 +19,10 @@ public:
     virtual void Unsubscribe(const Listener& listener) = 0;
     virtual void Raise(InParam<T> value) = 0;
     virtual void Disable() = 0;
+    // Listeners that run after every ordinary listener of a raise. A view that
+    // reads holders switched on the same channel (themed colours, localized
+    // words) listens here, so the holders are ready whatever the order in
+    // which everybody subscribed.
+    virtual void SubscribeAfterRaise(const Listener& listener) = 0;
+    virtual void UnsubscribeAfterRaise(const Listener& listener) = 0;
 };

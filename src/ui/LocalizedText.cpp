@@ -5,24 +5,20 @@
 #include "shared/ResourcesPathGame.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetLibrary.h"
-
-namespace {
-// After the localized strings: they change one fixed step after the event.
-constexpr float REFRESH_DELAY = 0.02f;
-}  // namespace
+#include "ui/StringLocalizedVariable.h"
 
 void LocalizedText::Start() {
     if (!evtLanguageIndexChange)
         evtLanguageIndexChange =
             SearchDataFromResourcesFolder::Get<IGameEvent<int>>(ResourcesPathGame::EVT_LANGUAGE_INDEX_CHANGE);
     if (evtLanguageIndexChange) {
-        evtLanguageIndexChange->Unsubscribe({this, &LocalizedText::OnLanguageIndexChange});
-        evtLanguageIndexChange->Subscribe({this, &LocalizedText::OnLanguageIndexChange});
+        // After the raise: the language is stored and the word table answers in it.
+        evtLanguageIndexChange->UnsubscribeAfterRaise({this, &LocalizedText::OnLanguageIndexChange});
+        evtLanguageIndexChange->SubscribeAfterRaise({this, &LocalizedText::OnLanguageIndexChange});
         subscribed = true;
         assetGeneration = SharedAssetLibrary::Instance().Generation();
     }
-    // Right away as well: a label must not stay blank until the first wait ends.
-    Refresh();
+    // A label must not stay blank, nor in the old language, for its first frame.
     OnLanguageIndexChange(0);
 }
 
@@ -33,17 +29,16 @@ void LocalizedText::OnEnable() {
 void LocalizedText::OnDestroy() {
     if (subscribed && evtLanguageIndexChange &&
         assetGeneration == SharedAssetLibrary::Instance().Generation())
-        evtLanguageIndexChange->Unsubscribe({this, &LocalizedText::OnLanguageIndexChange});
+        evtLanguageIndexChange->UnsubscribeAfterRaise({this, &LocalizedText::OnLanguageIndexChange});
     subscribed = false;
 }
 
+// A localized holder switches on its own a fixed step later; the label brings
+// it up to date first so that it shows the new language in this very frame.
 void LocalizedText::OnLanguageIndexChange(int) {
-    // An inactive label cannot host the wait; it refreshes when it turns on.
-    if (IsActiveAndEnabled()) StartRoutine(RefreshAfterDelay());
-}
-
-engine::Routine LocalizedText::RefreshAfterDelay() {
-    co_await engine::WaitSeconds{REFRESH_DELAY};
+    // An inactive label refreshes when it turns on.
+    if (!IsActiveAndEnabled()) return;
+    if (auto* localized = dynamic_cast<StringLocalizedVariable*>(localizedVariable)) localized->RefreshNow();
     Refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a label on a string holder (usually a localized string) and re-reads
-// it shortly after every language change and whenever the label turns on.
+// it after every language change and whenever the label turns on.
 #include <cstdint>
 #include <string>
 
@@ -28,7 +28,6 @@ public:
     void Refresh();
 
 private:
-    engine::Routine RefreshAfterDelay();
     bool subscribed = false;
     // The channel belongs to the asset library; after it was released the
     // pointer is stale and must not be touched.

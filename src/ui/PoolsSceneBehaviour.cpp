@@ -10,6 +10,14 @@ constexpr const char* LOG_END = "</color>";
 }  // namespace
 
 void PoolsSceneBehaviour::Start() {
+    WarmUp();
+}
+
+// Runs once, at the pool's start or at its first use if that comes sooner:
+// a warm-up after objects were handed out would take them back.
+void PoolsSceneBehaviour::WarmUp() {
+    if (warmedUp) return;
+    warmedUp = true;
     for (int i = 0; i < numPoolsStart; ++i) GetSceneNodePool();
     ReturnAllObjectsToPool();
 }
@@ -34,6 +42,7 @@ engine::SceneObject& PoolsSceneBehaviour::CreateCopy() {
 }
 
 engine::SceneObject& PoolsSceneBehaviour::GetSceneNodePool() {
+    WarmUp();
     auto found = std::find_if(objectsPool.begin(), objectsPool.end(),
                               [](const engine::SceneObject* object) { return IsFree(*object); });
     engine::SceneObject& object = found != objectsPool.end() ? **found : CreateCopy();

@@ -45,6 +45,8 @@ public:
     std::size_t CountInUse() const;
 
 private:
+    void WarmUp();
+    bool warmedUp = false;
     engine::SceneObject& Container();
     engine::SceneObject& CreateCopy();
     static bool IsFree(const engine::SceneObject& object);

@@ -6,12 +6,6 @@
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetLibrary.h"
 
-namespace {
-// The holders switch synchronously on the same channel, possibly after this
-// listener; the refresh waits for them.
-constexpr float REFRESH_DELAY = 0.02f;
-}  // namespace
-
 void UIGraphicChangeColorFromTheme::Start() {
     started = true;
     Subscribe();
@@ -32,25 +26,21 @@ void UIGraphicChangeColorFromTheme::Subscribe() {
         assetGeneration = SharedAssetLibrary::Instance().Generation();
     }
     if (!evtThemeIndexChange) return;
-    evtThemeIndexChange->Unsubscribe({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
-    evtThemeIndexChange->Subscribe({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
+    // After the raise: the colour holders on the same channel have switched by then.
+    evtThemeIndexChange->UnsubscribeAfterRaise({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
+    evtThemeIndexChange->SubscribeAfterRaise({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
 }
 
 void UIGraphicChangeColorFromTheme::OnDestroy() {
     if (evtThemeIndexChange && assetGeneration == SharedAssetLibrary::Instance().Generation())
-        evtThemeIndexChange->Unsubscribe({this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
+        evtThemeIndexChange->UnsubscribeAfterRaise(
+            {this, &UIGraphicChangeColorFromTheme::OnThemeIndexChange});
     evtThemeIndexChange = nullptr;
 }
 
 void UIGraphicChangeColorFromTheme::OnThemeIndexChange(int) {
-    if (changeColorImmediatelyObjectDeActive) Refresh();
-    // An inactive element cannot host the wait; it refreshes when it turns on.
-    if (IsActiveAndEnabled()) StartRoutine(RefreshAfterDelay(delayedColorChanged > 0.0f));
-}
-
-engine::Routine UIGraphicChangeColorFromTheme::RefreshAfterDelay(bool wait) {
-    if (wait) co_await engine::WaitSeconds{REFRESH_DELAY};
-    Refresh();
+    // An inactive element refreshes when it turns on, unless asked to follow at once.
+    if (changeColorImmediatelyObjectDeActive || IsActiveAndEnabled()) Refresh();
 }
 
 void UIGraphicChangeColorFromTheme::Refresh() {

@@ -14,7 +14,6 @@ class Graphic;
 
 class UIGraphicChangeColorFromTheme : public engine::Component {
 public:
-    float delayedColorChanged = 0.02f;
     bool changeColorImmediatelyObjectDeActive = false;
     bool useAlphaOfGraphic = false;
     IVariable<engine::Color>* getColorFromTheme = nullptr;
@@ -30,7 +29,6 @@ public:
 
 private:
     void Subscribe();
-    engine::Routine RefreshAfterDelay(bool wait);
     bool started = false;
     std::uint64_t assetGeneration = 0;
 };

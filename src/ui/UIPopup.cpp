@@ -3,11 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tweens.h"
-
-namespace {
-// Long enough for the first layout pass to see the content once.
-constexpr float CONTENT_OFF_DELAY = 0.04f;
-}  // namespace
+#include "engine/ui/UiRoot.h"
 
 engine::CanvasGroup& UIPopup::Group() {
     if (!group) group = Object().GetComponent<engine::CanvasGroup>();
@@ -29,13 +25,15 @@ void UIPopup::Awake() {
 void UIPopup::Start() {
     Initialize();
     MoveAnim(beginMove, 0.0f, 0.0f, 0.0f, nullptr);
-    StartRoutine(DeactivateContentAfter(CONTENT_OFF_DELAY));
+    DeactivateContentAfterLayout();
 }
 
-engine::Routine UIPopup::DeactivateContentAfter(float seconds) {
-    co_await engine::WaitSeconds{seconds};
-    // A popup opened within its first frames keeps its content.
-    if (animContainer && !IsVisible()) animContainer->SetActive(false);
+// The content is laid out once while it is on, then goes off until the popup
+// opens. A popup opened before its start keeps its content.
+void UIPopup::DeactivateContentAfterLayout() {
+    if (!animContainer || IsVisible()) return;
+    if (engine::UiRoot* canvas = engine::UiRoot::Of(Object())) canvas->UpdateLayout();
+    animContainer->SetActive(false);
 }
 
 void UIPopup::Initialize() {

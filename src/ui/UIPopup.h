@@ -79,7 +79,7 @@ private:
     void TweenOpacity(float valueAlpha, float duration, float delay);
     void ScheduleFinish(Callback callBack);
     engine::Routine FinishAfter(float seconds, Callback callBack);
-    engine::Routine DeactivateContentAfter(float seconds);
+    void DeactivateContentAfterLayout();
 
     engine::CanvasGroup* group = nullptr;
     engine::RoutineId pendingFinish = 0;

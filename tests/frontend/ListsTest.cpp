@@ -37,6 +37,21 @@ TEST_F(FrontendFixture, PoolNeverHandsOutAnObjectInUseUnderAnInactiveParent) {
     EXPECT_NE(&pool.GetSceneNodePool(), &used);
 }
 
+// The board takes its cell views in its own first frame, which may run
+// before the pool's: what it took stays where it put it.
+TEST_F(FrontendFixture, ObjectsTakenBeforeThePoolStartsStayWithTheirTaker) {
+    engine::SceneObject& taker = scene->Root().AddChild("board");
+    engine::SceneObject& object = scene->Root().AddChild("pool");
+    auto& pool = object.AddComponent<PoolsSceneBehaviour>();
+    pool.numPoolsStart = 3;
+    engine::SceneObject& taken = pool.GetObjectPool(taker);
+    Frames(1);
+    EXPECT_EQ(taken.Parent(), &taker);
+    EXPECT_TRUE(taken.ActiveSelf());
+    EXPECT_EQ(pool.CountInUse(), 1u);
+    EXPECT_EQ(pool.ObjectsPool().size(), 3u) << "the warm-up made its objects once";
+}
+
 class Row : public ScrollObject {
 public:
     void Initialize(const std::any&) override { ++initialized; }

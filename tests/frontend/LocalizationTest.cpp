@@ -150,6 +150,17 @@ TEST_F(LanguageRowTest, ChoosingAnotherLanguageStoresItAndMovesTheCheckMark) {
     EXPECT_FALSE(english.IsHighlighted());
 }
 
+TEST_F(FrontendFixture, ALabelShowsTheNewLanguageInTheFrameOfTheChange) {
+    engine::SceneObject& object = scene->Root().AddChild("label");
+    auto& label = object.AddComponent<engine::Label>();
+    object.AddComponent<LocalizedText>().localizedVariable = &LocalizedStrings::Get("menu_settings");
+    Frames(1);
+    EXPECT_EQ(label.text, "Settings");
+    Language().Save(1);
+    LanguageChannel().Raise(1);
+    EXPECT_EQ(label.text, "Ajustes");
+}
+
 TEST_F(FrontendFixture, AnInactiveLabelShowsTheNewLanguageWhenItTurnsOn) {
     engine::SceneObject& object = scene->Root().AddChild("label");
     auto& label = object.AddComponent<engine::Label>();

@@ -53,6 +53,19 @@ TEST_F(ThemeTest, RaisingTheCurrentThemeRecoloursNothingVisibly) {
     EXPECT_EQ(image.color, before);
 }
 
+// The holder subscribes again after the view (a screen restart moves it to
+// the end of the list); the view still shows the new theme in the frame of
+// the switch, so a screenshot taken at once has it.
+TEST_F(ThemeTest, GraphicShowsTheNewThemeAtOnceEvenIfItsHolderListensAfterIt) {
+    engine::Image& image = Themed("switched", false);
+    Frames(1);
+    ThemeColors::Get(ThemeColors::SURFACE)->StartScreen();
+    SwitchTheme(1);
+    EXPECT_EQ(image.color, dark);
+    SwitchTheme(0);
+    EXPECT_EQ(image.color, light);
+}
+
 TEST_F(ThemeTest, InactiveGraphicTakesTheNewColourWhenItTurnsOn) {
     engine::Image& image = Themed("hidden", false);
     Frames(3);

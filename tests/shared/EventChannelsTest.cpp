@@ -60,6 +60,28 @@ TEST_F(EventChannels, ListenersRunInSubscriptionOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+// A view that subscribed before the holder it reads still sees it switched.
+TEST_F(EventChannels, AfterRaiseListenersRunAfterEveryOrdinaryListenerWhateverTheOrder) {
+    GameEventIntDataTypeSO channel;
+    GameEventObjectDataType plain;
+    std::vector<std::string> order;
+    channel.SubscribeAfterRaise({engine::NewListenerToken(), [&](int) { order.push_back("view"); }});
+    channel.Subscribe({engine::NewListenerToken(), [&](int) { order.push_back("holder"); }});
+    plain.SubscribeAfterRaise(
+        {engine::NewListenerToken(), [&](const std::any&) { order.push_back("late"); }});
+    plain.Subscribe({engine::NewListenerToken(), [&](const std::any&) { order.push_back("early"); }});
+    channel.Raise(1);
+    plain.Raise(std::any());
+    EXPECT_EQ(order, (std::vector<std::string>{"holder", "view", "early", "late"}));
+
+    channel.Disable();
+    plain.Disable();
+    channel.Raise(2);
+    plain.Raise(std::any());
+    EXPECT_EQ(order.size(), 4u) << "Disable drops the after-raise listeners too";
+    EXPECT_EQ(channel.ListenerCount(), 0u);
+}
+
 TEST_F(EventChannels, AListenerAddedDuringARaiseCountsFromTheNextRaise) {
     GameEventStringDataTypeSO channel;
     Receiver late;
