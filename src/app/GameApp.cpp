@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
+#include "app/ExplainAssembly.h"
 #include "app/ExploreAssembly.h"
 #include "app/CommandLine.h"
 #include "app/FirstNumberAssembly.h"
@@ -203,6 +204,7 @@ void GameApp::BuildScene() {
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
     FirstNumberAssembly::Build(*context);
+    ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);
     // Last, so that it draws over every screen and popup.
     StorageNoticeBanner::Build(canvas->Object(), *store);

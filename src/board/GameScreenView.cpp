@@ -1,5 +1,7 @@
 #include "board/GameScreenView.h"
 
+#include <algorithm>
+
 #include "board/BoardColorPaths.h"
 #include "board/BoardTheme.h"
 #include "board/FittedLabel.h"
@@ -110,13 +112,18 @@ void GameScreenView::BuildTools(engine::SceneObject& screen) {
     erase->LocalizeCaption("tool_erase");
     notes->LocalizeCaption("tool_notes");
     hint->LocalizeCaption("tool_hint");
+    explain = &ToolButton::Build(row, "explain_button", "Icons/explain.svg", "Explain");
+    explain->LocalizeCaption("tool_explain");
     notes->AddPill();
     hint->AddBadge();
-    const float step = BOARD_SIDE / 4.0f;
+    const auto tools = {undo, erase, notes, hint, explain};
+    const float step = BOARD_SIDE / static_cast<float>(tools.size());
+    // Five tools share the row: each takes its own column, so no two hit areas overlap.
+    const float width = std::min(ToolButton::WIDTH, step);
     int index = 0;
-    for (ToolButton* tool : {undo, erase, notes, hint}) {
-        const float x = step * static_cast<float>(index) + (step - ToolButton::WIDTH) * 0.5f;
-        tool->Object().Layout().PlaceTopLeft(x, 0, ToolButton::WIDTH, ToolButton::HEIGHT);
+    for (ToolButton* tool : tools) {
+        const float x = step * static_cast<float>(index) + (step - width) * 0.5f;
+        tool->Object().Layout().PlaceTopLeft(x, 0, width, ToolButton::HEIGHT);
         ++index;
     }
 }

@@ -45,6 +45,8 @@ public:
     ToolButton* erase = nullptr;
     ToolButton* notes = nullptr;
     ToolButton* hint = nullptr;
+    // The hint that explains the next logical step, beside the plain hint.
+    ToolButton* explain = nullptr;
     engine::SceneObject* numberPad = nullptr;
     // The enlarged digit shown above a held pad key (first-number input),
     // hidden until the hold is long enough.

@@ -191,6 +191,24 @@ void SudokuOutput::FillNumberNoteDisable(int number, bool /*undo*/) {
     ShowNumber(outcome);
 }
 
+void SudokuOutput::PlayMove(const Move& move) {
+    SudokuLevelData* record = Record();
+    if (!record) return;
+    const MoveOutcome outcome = ApplyMove(*record, move);
+    if (outcome.IsRefused()) return;
+    switch (move.kind) {
+        case MoveKind::Erase:
+            ShowErase(outcome);
+            break;
+        case MoveKind::ToggleNote:
+            RedrawCell(outcome.row, outcome.col);
+            break;
+        default:
+            ShowNumber(outcome);
+            break;
+    }
+}
+
 void SudokuOutput::RedrawCell(int row, int col) {
     SudokuLevelData* record = Record();
     ICell* cell = gridCells.Get(row, col);

@@ -93,6 +93,9 @@ public:
     // A hint whose light still plays lands at once, paid, so leaving the game
     // saves it; with nothing in flight this does nothing.
     void FinishMoveInFlight();
+    // A move made for the player (an explained step): applied by the record's rules and
+    // shown as the same move from the pad or the eraser would be.
+    void PlayMove(const Move& move);
     // What the newest move did (a refused one included).
     const MoveOutcome& LastOutcome() const { return lastOutcome; }
 

@@ -8,7 +8,9 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "generator/BoardGeometry.h"
@@ -16,11 +18,13 @@
 #include "generator/GraderStrategy.h"
 #include "generator/LadderRater.h"
 #include "generator/LevelLine.h"
+#include "generator/StepFinder.h"
 #include "generator/SudokuCreatorAction.h"
 #include "leveltool/LevelFormat.h"
 #include "leveltool/ProgressBar.h"
 #include "leveltool/PuzzleInput.h"
 #include "leveltool/PuzzleSolver.h"
+#include "leveltool/StepLine.h"
 
 namespace LevelTool {
 
@@ -91,6 +95,17 @@ std::function<void(const std::string&)> ErrorReporter(std::ostream& err, int& co
         err << "error: " << message << "\n";
         ++count;
     };
+}
+
+// The puzzle's one solution, or nothing with a message that it cannot be `used` ("graded").
+std::optional<std::vector<int>> UniqueSolution(PuzzleSolver& solver, const LevelPuzzle& puzzle, const char* used,
+                                               const std::function<void(const std::string&)>& onError) {
+    const auto result = solver.Solve(puzzle);
+    if (result.outcome == PuzzleSolver::Outcome::Unique) return result.solution;
+    onError(puzzle.source + ": " +
+            (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions" : "no solution") +
+            ", cannot be " + used);
+    return std::nullopt;
 }
 
 constexpr int MIN_CLUES_9X9 = 17;  // no 9 x 9 puzzle with fewer clues has one solution
@@ -305,18 +320,80 @@ int LevelCommands::Grade(const std::vector<std::string>& paths, std::istream& in
     PuzzleInput::ForEach(
         paths, in,
         [&](const LevelPuzzle& puzzle) {
-            const auto result = solver.Solve(puzzle);
-            if (result.outcome != PuzzleSolver::Outcome::Unique) {
-                onError(puzzle.source + ": " +
-                        (result.outcome == PuzzleSolver::Outcome::Multiple ? "multiple solutions"
-                                                                           : "no solution") +
-                        ", cannot be graded");
-                return;
-            }
-            const auto all = solver.Grade(puzzle, result.solution, {}, {});
+            const auto solution = UniqueSolution(solver, puzzle, "graded", onError);
+            if (!solution) return;
+            const auto all = solver.Grade(puzzle, *solution, {}, {});
             const auto rating = LadderRater::Rate(puzzle.boxRows, puzzle.boxCols, puzzle.clues);
             out << puzzle.source << " clues=" << puzzle.ClueCount() << " " << LadderText(rating) << " "
                 << SummaryText(all.summary) << "\n";
+        },
+        onError);
+    return errors == 0 ? 0 : 1;
+}
+
+namespace {
+
+// The position's numbers over the puzzle's clues, or nothing when the position does not
+// read as a grid of the puzzle's shape.
+std::optional<std::vector<int>> PositionNumbers(const LevelPuzzle& puzzle, const std::string& position,
+                                                const std::function<void(const std::string&)>& onError) {
+    if (position.empty()) return puzzle.clues;
+    std::optional<std::vector<int>> numbers;
+    std::istringstream text(position);
+    PuzzleInput::ReadText(
+        text, "--position",
+        [&](const LevelPuzzle& read) {
+            if (read.boxRows == puzzle.boxRows && read.boxCols == puzzle.boxCols) numbers = read.clues;
+        },
+        onError, false);
+    if (!numbers) {
+        onError(puzzle.source + ": --position is not a grid of this puzzle's shape");
+        return std::nullopt;
+    }
+    for (std::size_t cell = 0; cell < numbers->size(); ++cell)
+        if (puzzle.clues[cell] >= 0) (*numbers)[cell] = puzzle.clues[cell];
+    return numbers;
+}
+
+void ExplainSteps(const LevelPuzzle& puzzle, std::vector<int> numbers, const std::vector<int>& solution,
+                  std::ostream& out) {
+    using SudokuBoardCreator::ExplainedStep;
+    using SudokuBoardCreator::StepFinder;
+    const int n = puzzle.Size();
+    const std::vector<SudokuBoardCreator::CandidateGrid::Mask> noNotes(numbers.size(), 0);
+    int steps = 0;
+    // Wrong numbers first, each cleared as a player would before going on.
+    for (auto step = StepFinder::NextOnBoard(puzzle.boxRows, puzzle.boxCols, numbers, noNotes, solution);
+         step && step->kind == ExplainedStep::Kind::WrongDigit;
+         step = StepFinder::NextOnBoard(puzzle.boxRows, puzzle.boxCols, numbers, noNotes, solution)) {
+        out << ++steps << " " << StepLine::Format(*step, n) << "\n";
+        numbers[step->cell] = -1;
+    }
+    auto grid = StepFinder::BoardCandidates(puzzle.boxRows, puzzle.boxCols, numbers, noNotes, solution);
+    while (const auto step = StepFinder::Next(grid)) {
+        out << ++steps << " " << StepLine::Format(*step, n) << "\n";
+        StepFinder::Apply(*step, grid);
+    }
+    out << puzzle.source << (grid.Solved() ? ": solved in " : ": stuck after ") << steps << " steps\n"
+        << std::flush;
+}
+
+}  // namespace
+
+int LevelCommands::Explain(const std::vector<std::string>& paths, const ExplainOptions& options, std::istream& in,
+                           std::ostream& out, std::ostream& err) {
+    int errors = 0;
+    const auto onError = ErrorReporter(err, errors);
+    PuzzleSolver solver;
+    PuzzleInput::ForEach(
+        paths, in,
+        [&](const LevelPuzzle& puzzle) {
+            const auto solution = puzzle.solution.empty()
+                                      ? UniqueSolution(solver, puzzle, "explained", onError)
+                                      : std::optional<std::vector<int>>(puzzle.solution);
+            if (!solution) return;
+            if (const auto numbers = PositionNumbers(puzzle, options.position, onError))
+                ExplainSteps(puzzle, *numbers, *solution, out);
         },
         onError);
     return errors == 0 ? 0 : 1;

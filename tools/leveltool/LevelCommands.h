@@ -26,6 +26,12 @@ struct GenerateOptions {
     bool verbose = false;
 };
 
+struct ExplainOptions {
+    // A grid line of numbers over the puzzle's clues (0 or . for empty): the position to
+    // explain from. Empty: from the clues.
+    std::string position;
+};
+
 struct CheckOptions {
     std::optional<int> difficulty;  // also grade each file against this difficulty's rules
 };
@@ -39,6 +45,10 @@ public:
                      std::ostream& err);
     static int Grade(const std::vector<std::string>& paths, std::istream& in, std::ostream& out,
                      std::ostream& err);
+    // The steps that solve each puzzle from a position, one line each (StepLine), then
+    // "solved in N steps" or "stuck after N steps".
+    static int Explain(const std::vector<std::string>& paths, const ExplainOptions& options, std::istream& in,
+                       std::ostream& out, std::ostream& err);
     static int Check(const std::vector<std::string>& paths, const CheckOptions& options, std::istream& in,
                      std::ostream& out, std::ostream& err);
 };

@@ -86,6 +86,12 @@ int LevelToolCli::Run(const std::vector<std::string>& args, std::istream& in, st
     solve->add_option("inputs", solvePaths, "files of grid lines or level files/folders (default: stdin)");
     auto* grade = app.add_subcommand("grade", "print the ladder's rating and the grader's totals");
     grade->add_option("inputs", gradePaths, "files of grid lines or level files/folders (default: stdin)");
+    std::vector<std::string> explainPaths;
+    ExplainOptions explainOptions;
+    auto* explain = app.add_subcommand("explain", "print the explained steps that solve each puzzle, one a line");
+    explain->add_option("inputs", explainPaths, "files of grid lines or level files/folders (default: stdin)");
+    explain->add_option("--position", explainOptions.position,
+                        "a grid line of the numbers placed so far (wrong ones too) to start from");
     std::string checkDifficulty;
     auto* check = app.add_subcommand("check", "validate level files");
     check->add_option("inputs", checkPaths, "level files or folders")->required();
@@ -104,6 +110,7 @@ int LevelToolCli::Run(const std::vector<std::string>& args, std::istream& in, st
         }
         if (*solve) return LevelCommands::Solve(solvePaths, in, out, err);
         if (*grade) return LevelCommands::Grade(gradePaths, in, out, err);
+        if (*explain) return LevelCommands::Explain(explainPaths, explainOptions, in, out, err);
         CheckOptions checkOptions;
         checkOptions.difficulty = ParseDifficulty(checkDifficulty);
         return LevelCommands::Check(checkPaths, checkOptions, in, out, err);
