@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <system_error>
 
@@ -393,6 +395,31 @@ void GameApp::PointerUp(engine::Vec2 point) {
 
 void GameApp::BackKey() {
     QueueInput(engine::BackendEvent::Type::Back, {});
+}
+
+void GameApp::Kill() {
+    engine::Logger::Info("[App] Killed by the script");
+    std::cout << std::flush;
+    std::_Exit(EXIT_KILLED);
+}
+
+void GameApp::TypeText(const std::string& utf8) {
+    engine::BackendEvent event;
+    event.type = engine::BackendEvent::Type::TextInput;
+    event.text = utf8;
+    backend->QueueEvent(event);
+}
+
+void GameApp::EditKey(const std::string& name) {
+    using Key = engine::BackendEvent::Key;
+    static const std::map<std::string, Key, std::less<>> keys{
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+        {"home", Key::Home},           {"end", Key::End},       {"enter", Key::Enter}};
+    engine::BackendEvent event;
+    event.type = engine::BackendEvent::Type::EditKey;
+    const auto found = keys.find(name);
+    event.key = found == keys.end() ? Key::None : found->second;
+    backend->QueueEvent(event);
 }
 
 bool GameApp::Screenshot(const std::string& file) {

@@ -39,6 +39,7 @@ public:
     static constexpr int EXIT_SCRIPT_FAILED = 1;  // a step could not be done
     static constexpr int EXIT_BAD_INPUT = 2;      // bad arguments or an unreadable script
     static constexpr int EXIT_START_FAILED = 3;   // no window or surface
+    static constexpr int EXIT_KILLED = 9;         // the script step `kill`
     static constexpr float TARGET_FRAME_SECONDS = 1.0f / 60.0f;
     // A headless run without a script lets the start screen settle, then quits.
     static constexpr float HEADLESS_IDLE_SECONDS = 1.0f;
@@ -80,6 +81,9 @@ public:
     void PointerDown(engine::Vec2 point) override;
     void PointerUp(engine::Vec2 point) override;
     void BackKey() override;
+    void Kill() override;
+    void TypeText(const std::string& utf8) override;
+    void EditKey(const std::string& name) override;
     void RunFrame() override;
     float FrameSeconds() const override { return TARGET_FRAME_SECONDS; }
     void Pause() override;

@@ -21,19 +21,33 @@
 #include "progression/Resource.h"
 #include "progression/ResourceDataContainerSO.h"
 #include "progression/ResourceFactory.h"
+#include "progression/MyUserDataSO.h"
+#include "progression/ResourcesClaim.h"
+#include "progression/ResourcesPathProgression.h"
+#include "services/ButtonWatchAds.h"
+#include "services/VideoAdsLocalMediation.h"
+#include "shared/BoolVariable.h"
+#include "shared/IntVariableSO.h"
+#include "shared/ResourcesPathGame.h"
+#include "statistics/StatisticsPaths.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "services/ServicesSharedAssets.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetFactory.h"
 #include "ui/DifficultyListPopupBuilder.h"
 #include "ui/FrontEndBuilder.h"
+#include "ui/LocalizedLabels.h"
+#include "ui/MainMenuScreen.h"
+#include "ui/ProfilePopup.h"
+#include "ui/ProgressionUiBuilder.h"
+#include "ui/RewardedVideoOffer.h"
+#include "ui/SecondChancePopup.h"
+#include "ui/UIPopup.h"
+#include "ui/WinRewardFlow.h"
 
 namespace app {
 
 namespace {
-
-constexpr const char* WIN_REWARDS = "SharedAsset/variables/resources/var_resources_claim_win_game";
-constexpr int WIN_HINTS = 1;
 
 // The difficulty list popup around the rows of ChooseDifficultyIndexItem.
 void BuildDifficultyList(const NavigationRefs& nav) {
@@ -71,19 +85,90 @@ void BindLifeCost(GameModeFactory& modes, LifeResource& lives) {
     });
 }
 
-// A win pays what the difficulty's row in the list promised, and gives back
-// one hint: the "no hints" popup tells the player that wins earn new ones.
-void BindWinReward(GameModeFactory& modes, ResourceFactory& factory, BoosterResource* hints) {
-    if (hints) modes.onGameWon.Bind([hints] { hints->UpdateResource(WIN_HINTS); });
-    auto* rewards = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(WIN_REWARDS);
-    if (!rewards) return;
-    modes.onGameWon.Bind([&modes, &factory, rewards] {
-        if (!modes.currentGameMode) return;
-        const ResourceData* reward = rewards->At(modes.currentGameMode->difficultIndex);
-        if (!reward) return;
-        if (Resource* resource = factory.SearchResource(reward->resourceId))
-            resource->UpdateResource(reward->amount);
+// A won game of any mode pays through the claim step: the list is made once
+// the statistics have counted the win (a new best time is known then),
+// stored at once, and flown in by the result popup.
+void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, GameModeFactory& modes,
+                    const ProgressionObjects& objects, const ProgressionUi& ui) {
+    using Paths = ResourcesPathProgression;
+    engine::SceneObject& object = root.AddChild("win_rewards");
+    auto& claim = object.AddComponent<ResourcesClaim>();
+    claim.resourceFactory = objects.factory;
+    auto& flow = object.AddComponent<WinRewardFlow>();
+    flow.popupsRoot = popupsRoot;
+    flow.factory = objects.factory;
+    flow.claim = &claim;
+    flow.rewardPopup = ui.reward;
+    flow.offer = ui.offer;
+    CreateResourcesWinGame& rewards = flow.rewards;
+    rewards.isNewRecord = SearchDataFromResourcesFolder::Get<BoolVariable>(StatisticsPaths::IS_NEW_BEST_TIME);
+    rewards.gameModeNameIndex = SearchDataFromResourcesFolder::Get<IntVariableSO>(ResourcesPathGame::CURRENT_GAME_MODE_INDEX_PLAYING);
+    rewards.expGainedDifficultyMode = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_CLAIM_WIN_GAME);
+    rewards.resourcesWinGameOutside =
+        SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_WIN_GAME_OUTSIDE);
+    if (auto* bonus = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(Paths::RESOURCES_BONUS_NEW_RECORD))
+        rewards.resourcesBonusNewRecord = bonus->resources;
+    flow.Listen();
+    // A game that starts follows its mode's end; and a best time belongs to
+    // the game that set it, so the next one starts without it.
+    IVariable<bool>* newRecord = rewards.isNewRecord;
+    modes.onGameLoaded.Bind([&flow, &modes, newRecord](const std::any&) {
+        if (newRecord) newRecord->SetValue(false);
+        flow.Follow(modes.currentGameMode);
     });
+}
+
+// A second chance costs a rewarded video, watched to its end.
+void BindSecondChanceVideo(engine::Scene& scene, RewardedVideoOffer& offer) {
+    auto* secondChance = scene.FindComponent<SecondChancePopup>(true);
+    if (!secondChance) return;
+    engine::SceneObject* accept =
+        secondChance->popup ? secondChance->popup->Object().Find("card/primary_button") : nullptr;
+    ButtonWatchAds* guard = nullptr;
+    if (accept) {
+        guard = &accept->AddComponent<ButtonWatchAds>();
+        guard->button = accept->GetComponent<engine::Button>();
+        if (engine::SceneObject* label = accept->Find("label"))
+            if (auto* text = label->GetComponent<engine::Label>()) LocalizedLabels::Show(*text, "second_chance_watch");
+    }
+    secondChance->acceptGate = [&offer, guard](std::function<void()> proceed) {
+        if (guard) guard->OnClicked();
+        offer.Watch(std::move(proceed));
+    };
+}
+
+// The menu's profile button opens the profile.
+void BindProfileButton(engine::Scene& scene, ProfilePopup& profile) {
+    auto* menu = scene.FindComponent<MainMenuScreen>(true);
+    engine::SceneObject* object = menu ? menu->Object().Find("profile_button") : nullptr;
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.Clear();
+    button->onClick.Bind([&profile] { profile.Open(); });
+}
+
+void ProvideState(GameContext& context, const ProgressionObjects& objects, const ProgressionUi& ui) {
+    MyUserDataSO* identity = objects.identity;
+    context.state.Provide("profile", [identity]() -> nlohmann::ordered_json {
+        if (!identity) return nullptr;
+        const UserData data = identity->GetValue();
+        return {{"name", data.nameDisplay}, {"avatarIndex", data.avatarIndex}};
+    });
+    VideoAdsLocalMediation* ads = ui.ads;
+    context.state.Provide("ads", [ads]() -> nlohmann::ordered_json {
+        if (!ads) return nullptr;
+        return {{"rewardedReady", ads->IsRewardedVideoAvailable()}, {"showing", ads->IsShowing()},
+                {"bannerShown", ads->IsBannerShown()}};
+    });
+    context.scriptTargets.adsFill = [ads](const std::string& text) {
+        VideoAdsFill fill = VideoAdsFill::Fill;
+        if (!ads || !VideoAdsLocalMediation::ParseFill(text, fill)) return false;
+        ads->SetFill(fill);
+        // A new answer is asked for at once, as a player's next try would.
+        ads->LoadRewardedVideo();
+        ads->LoadInterstitial();
+        return true;
+    };
 }
 
 }  // namespace
@@ -110,9 +195,15 @@ void ProgressionAssembly::Build(GameContext& context) {
         BindHintBooster(*view, *made->hints);
     else
         engine::Logger::Error("[ProgressionAssembly] No game screen: the hint button spends no booster");
+    auto* menu = context.scene.FindComponent<MainMenuScreen>(true);
+    const ProgressionUi ui =
+        ProgressionUiBuilder::Build(context.scene.Root(), *nav, *made, menu ? &menu->Object() : nullptr);
+    ProvideState(context, *made, ui);
+    if (ui.profile) BindProfileButton(context.scene, *ui.profile);
+    if (ui.offer) BindSecondChanceVideo(context.scene, *ui.offer);
     if (GameModeFactory* modes = context.play ? context.play->gameModeFactory : nullptr) {
         if (made->lives) BindLifeCost(*modes, *made->lives);
-        if (made->factory) BindWinReward(*modes, *made->factory, made->hints);
+        if (made->factory && ui.reward) BindWinRewards(context.scene.Root(), nav->popupsRoot, *modes, *made, ui);
     }
 }
 

@@ -40,6 +40,12 @@ public:
     virtual void PointerDown(engine::Vec2 point) = 0;
     virtual void PointerUp(engine::Vec2 point) = 0;
     virtual void BackKey() = 0;
+    // Ends the process at once: no save on quit, no exit screenshot; what the
+    // frames already committed is all that stays.
+    virtual void Kill() = 0;
+    virtual void TypeText(const std::string& utf8) = 0;
+    // name: backspace, delete, left, right, home, end or enter (checked by the parser).
+    virtual void EditKey(const std::string& name) = 0;
 
     // One frame period passes: the scene ticks and draws, or, while the app is
     // paused, only the clock moves on.

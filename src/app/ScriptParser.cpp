@@ -39,6 +39,10 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"screenshot", {ScriptStepKind::Screenshot, "screenshot FILE"}},
         {"state", {ScriptStepKind::State, "state"}},
         {"quit", {ScriptStepKind::Quit, "quit"}},
+        {"type", {ScriptStepKind::Type, "type TEXT"}},
+        {"key", {ScriptStepKind::Key, "key backspace|delete|left|right|home|end|enter"}},
+        {"ads", {ScriptStepKind::Ads, "ads fill|nofill|fail|offline"}},
+        {"kill", {ScriptStepKind::Kill, "kill"}},
         {"monkey", {ScriptStepKind::Monkey, "monkey STEPS [SEED]"}},
     };
     return steps;
@@ -148,6 +152,25 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             step.numbers = {frames};
             return {};
         }
+        case ScriptStepKind::Type:
+            if (rest.empty()) return "expects the text to type";
+            step.text = std::string(rest);
+            return {};
+        case ScriptStepKind::Key: {
+            static const std::vector<std::string_view> keys = {"backspace", "delete", "left", "right",
+                                                               "home",      "end",    "enter"};
+            if (!needs(1) || std::find(keys.begin(), keys.end(), args[0]) == keys.end())
+                return "expects one of backspace, delete, left, right, home, end, enter";
+            step.text = std::string(args[0]);
+            return {};
+        }
+        case ScriptStepKind::Ads: {
+            static const std::vector<std::string_view> fills = {"fill", "nofill", "fail", "offline"};
+            if (!needs(1) || std::find(fills.begin(), fills.end(), args[0]) == fills.end())
+                return "expects one of fill, nofill, fail, offline";
+            step.text = std::string(args[0]);
+            return {};
+        }
         case ScriptStepKind::Monkey: {
             int count = 0;
             int seed = 1;
@@ -164,6 +187,7 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
         case ScriptStepKind::Resume:
         case ScriptStepKind::State:
         case ScriptStepKind::Quit:
+        case ScriptStepKind::Kill:
             if (!args.empty()) return "takes no argument";
             return {};
     }

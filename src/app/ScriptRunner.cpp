@@ -47,6 +47,8 @@ bool ScriptRunner::RequiresRunningApp(ScriptStepKind kind) {
         case ScriptStepKind::Hold:
         case ScriptStepKind::Play:
         case ScriptStepKind::Back:
+        case ScriptStepKind::Type:
+        case ScriptStepKind::Key:
         case ScriptStepKind::Monkey:
             return true;
         default:
@@ -92,6 +94,19 @@ std::string ScriptRunner::RunStep(const ScriptStep& step, ScriptHost& host) {
             return PrintObjects(host);
         case ScriptStepKind::Back:
             host.BackKey();
+            return RunFrames(1, host);
+        case ScriptStepKind::Type:
+            host.TypeText(step.text);
+            return RunFrames(1, host);
+        case ScriptStepKind::Key:
+            host.EditKey(step.text);
+            return RunFrames(1, host);
+        case ScriptStepKind::Kill:
+            host.Kill();
+            return {};
+        case ScriptStepKind::Ads:
+            if (!host.Targets().adsFill || !host.Targets().adsFill(step.text))
+                return "the game has no local ad service to tell '" + step.text + "'";
             return RunFrames(1, host);
         case ScriptStepKind::Wait:
             return RunFrames(FramesFor(step.seconds, host.FrameSeconds()), host);

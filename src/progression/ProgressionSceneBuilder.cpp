@@ -3,11 +3,17 @@
 #include "engine/core/SceneObject.h"
 #include "progression/BoosterResource.h"
 #include "progression/EventTimer.h"
-#include "progression/ExperienceResource.h"
+#include "engine/ui/MarkupParser.h"
+#include "progression/BenefitUserLevelUpDataContainerSO.h"
+#include "progression/MyUserDataSO.h"
+#include "progression/MyUserLevelResouce.h"
 #include "progression/LifeResource.h"
 #include "progression/ResourceFactory.h"
 #include "progression/ResourcesPathProgression.h"
+#include "shared/BoolVariable.h"
 #include "shared/GameEventIntDataTypeSO.h"
+#include "shared/IntVariableSO.h"
+#include "util/SearchIntValueInRangeIntSO.h"
 #include "shared/IntVariableSaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ConstValue.h"
@@ -75,15 +81,35 @@ ProgressionObjects ProgressionSceneBuilder::Build(engine::SceneObject& parent, c
     made.lives = &lives;
     made.lifeRefill = &refill;
 
-    engine::SceneObject& expObject = root.AddChild("experience");
-    auto& experience = expObject.AddComponent<ExperienceResource>();
-    Configure(experience, made.factory, ResourcesPathProgression::EXP_GAINED_SAVE_AND_LOAD_DATA,
-              "Icons/star.svg", "Icons/star.svg");
-    experience.Initialise();
-    made.experience = &experience;
+    made.experience = &BuildPlayerLevel(root, made.factory);
+    made.identity = SearchDataFromResourcesFolder::Get<MyUserDataSO>(ResourcesPathProgression::MY_USER_DATA);
+    if (made.identity) made.identity->Load();
+    // <sprite index=N> in reward texts is the icon of resource N + 1.
+    engine::MarkupParser::SetSpriteSheet({"Icons/bulb.svg", "Icons/heart.svg", "Icons/star.svg"});
 
     if (nav && nav->popups && nav->popupsRoot) BuildHintsEmptyPopup(*nav);
     return made;
+}
+
+MyUserLevelResouce& ProgressionSceneBuilder::BuildPlayerLevel(engine::SceneObject& root, ResourceFactory* factory) {
+    using Paths = ResourcesPathProgression;
+    engine::SceneObject& object = root.AddChild("player_level");
+    auto& level = object.AddComponent<MyUserLevelResouce>();
+    Configure(level, factory, Paths::USER_LEVEL_SAVE_AND_LOAD_DATA, "Icons/star.svg", "Icons/star.svg");
+    level.currentExpSaveAndLoadData =
+        SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(Paths::USER_LEVEL_CURRENT_EXP_SAVE_AND_LOAD_DATA);
+    level.legacyExperience =
+        SearchDataFromResourcesFolder::Get<IntVariableSaveAndLoadData>(Paths::EXP_GAINED_SAVE_AND_LOAD_DATA);
+    level.unlockedNewTitle = SearchDataFromResourcesFolder::Get<BoolVariable>(Paths::UNLOCKED_NEW_TITLE);
+    level.searchBenefitUserLevelData =
+        SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
+    level.currentBenefitData =
+        SearchDataFromResourcesFolder::Get<IVariable<const BenefitUserLevelUpData*>>(Paths::CURRENT_BENEFIT_DATA);
+    level.totalLevelUpAmount = SearchDataFromResourcesFolder::Get<IntVariableSO>(Paths::TOTAL_LEVEL_UP_AMOUNT);
+    level.searchExpLevelUp = SearchDataFromResourcesFolder::Get<SearchIntValueInRangeIntSO>(Paths::SEARCH_EXP_LEVEL_UP);
+    level.evtLevelUp = SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(Paths::EVT_LEVEL_UP);
+    level.Initialise();
+    return level;
 }
 
 void ProgressionSceneBuilder::BuildHintsEmptyPopup(const NavigationRefs& nav) {
@@ -101,6 +127,9 @@ nlohmann::ordered_json ProgressionSceneBuilder::State(const ProgressionObjects& 
     state["hints"] = objects.hints ? objects.hints->GetResourceValue() : 0;
     state["lives"] = objects.lives ? objects.lives->GetResourceValue() : 0;
     state["lifeRefillRunning"] = objects.lifeRefill && objects.lifeRefill->IsEventPlaying();
-    state["experience"] = objects.experience ? objects.experience->GetResourceValue() : 0;
+    // Experience inside the level, the level and what the level needs.
+    state["experience"] = objects.experience ? objects.experience->CurrentExp() : 0;
+    state["level"] = objects.experience ? objects.experience->Level() : 1;
+    state["levelExpNeeded"] = objects.experience ? objects.experience->ExpLevelUp() : 0;
     return state;
 }

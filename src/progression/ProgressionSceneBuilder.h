@@ -14,7 +14,8 @@
 struct NavigationRefs;
 class BoosterResource;
 class EventTimer;
-class ExperienceResource;
+class MyUserDataSO;
+class MyUserLevelResouce;
 class LifeResource;
 class ResourceFactory;
 namespace engine {
@@ -26,7 +27,8 @@ struct ProgressionObjects {
     BoosterResource* hints = nullptr;
     LifeResource* lives = nullptr;
     EventTimer* lifeRefill = nullptr;
-    ExperienceResource* experience = nullptr;
+    MyUserLevelResouce* experience = nullptr;  // the player level (Exp_Gained)
+    MyUserDataSO* identity = nullptr;
 };
 
 class ProgressionSceneBuilder {
@@ -38,9 +40,11 @@ public:
     // nav may be null (no popups: the empty-hints notice is only raised on its channel).
     static ProgressionObjects Build(engine::SceneObject& parent, const NavigationRefs* nav);
 
-    // For the state line: {"hints": 3, "lives": 5, "lifeRefillRunning": false, "experience": 0}.
+    // For the state line: {"hints": 3, "lives": 5, "lifeRefillRunning": false, "experience": 0,
+    // "level": 1, "levelExpNeeded": 30} (experience: inside the level).
     static nlohmann::ordered_json State(const ProgressionObjects& objects);
 
 private:
+    static MyUserLevelResouce& BuildPlayerLevel(engine::SceneObject& root, ResourceFactory* factory);
     static void BuildHintsEmptyPopup(const NavigationRefs& nav);
 };

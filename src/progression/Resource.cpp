@@ -89,7 +89,26 @@ void Resource::UpdateUITextElements(const std::vector<engine::Label*>& labels, c
 }
 
 std::string Resource::AmountText() const {
-    return StringUtility::CreateString(GetResourceValue());
+    return StringUtility::CreateString(DisplayedValue());
+}
+
+int Resource::DisplayedValue() const {
+    return std::max(0, GetResourceValue() - heldForFlight);
+}
+
+void Resource::ClaimAmount(int amount, bool animated) {
+    const int before = GetResourceValue();
+    UpdateResource(amount);
+    // Only what really arrived waits for the pieces: lives at their cap
+    // take no more, and their counter must not dip meanwhile.
+    if (!animated) return;
+    heldForFlight += std::max(0, GetResourceValue() - before);
+    RefreshAmountTexts();
+}
+
+void Resource::ClaimPieceLanded(int piece) {
+    heldForFlight = std::max(0, heldForFlight - std::max(0, piece));
+    RefreshAmountTexts();
 }
 
 void Resource::RefreshAmountTexts() {

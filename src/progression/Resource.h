@@ -54,6 +54,15 @@ public:
     // Adds a signed amount (spending is negative).
     virtual void UpdateResource(int amount);
 
+    // The claim step (ResourcesClaim). A line is granted whole and stored at
+    // once, so quitting while its pieces fly loses nothing; with `animated`
+    // the amount labels keep showing the old amount and each landing piece
+    // moves them on by its share.
+    virtual void ClaimAmount(int amount, bool animated);
+    virtual void ClaimPieceLanded(int piece);
+    // What the labels show: the stored amount less the pieces still in flight.
+    int DisplayedValue() const;
+
     // A label that joins later (a button made after the resource) is filled at once.
     void AddResourceTextElement(engine::Label* label);
     void RemoveResourceTextElement(engine::Label* label);
@@ -74,6 +83,7 @@ private:
     // A stored amount below zero cannot come from play; it is replaced by 0.
     void RepairStoredAmount();
     bool initialised = false;
+    int heldForFlight = 0;
     // The registry belongs to the asset library; once the library has been
     // released the pointer is stale and must not be touched.
     std::uint64_t assetGeneration = 0;

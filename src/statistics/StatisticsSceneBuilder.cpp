@@ -207,7 +207,11 @@ StatisticsPopup& StatisticsSceneBuilder::BuildStatisticsPopup(const NavigationRe
 
 GameResultPopup& StatisticsSceneBuilder::BuildResultPopup(const NavigationRefs& nav,
                                                           StatisticsContainer& container) {
-    constexpr float CARD_HEIGHT = 900.0f;
+    // Below the times sits the place the rewards of a win are shown in
+    // ("rewards", filled by the progression's screens).
+    constexpr float REWARDS_TOP = 564.0f;
+    constexpr float REWARDS_HEIGHT = 312.0f;
+    constexpr float CARD_HEIGHT = 900.0f + REWARDS_HEIGHT;
     engine::SceneObject* card = nullptr;
     auto& popup = MakePopup<GameResultPopup>(nav, ConstValue::POPUP_WIN, CARD_HEIGHT, false, card);
     // The game is over: the player leaves through one of the two buttons.
@@ -242,6 +246,8 @@ GameResultPopup& StatisticsSceneBuilder::BuildResultPopup(const NavigationRefs& 
         engine::SceneObject& value = UiKit::Child(box, "value", 24.0f, 132.0f, half - 48.0f, 112.0f);
         *values[i] = &UiKit::PlainText(value, "00:00", UiKit::MENU_TITLE * 0.75f, true, ThemeColors::TEXT);
     }
+
+    UiKit::Child(*card, "rewards", CARD_LEFT, REWARDS_TOP, INNER_WIDTH, REWARDS_HEIGHT);
 
     const float homeTop = CARD_HEIGHT - 48.0f - UiKit::PILL_HEIGHT;
     const float replayTop = homeTop - 24.0f - UiKit::PILL_HEIGHT;

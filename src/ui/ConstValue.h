@@ -30,6 +30,11 @@ struct ConstValue {
     static constexpr const char* POPUP_LANGUAGE = "language";
     static constexpr const char* POPUP_SUGGEST_HINT = "suggesthint";
     static constexpr const char* POPUP_LEVEL_UP = "levelup";
+    // The player level, the profile and the ads.
+    static constexpr const char* POPUP_RANK_UP = "rankup";
+    static constexpr const char* POPUP_PROFILE = "profile";
+    static constexpr const char* POPUP_NO_VIDEO = "novideo";
+    static constexpr const char* POPUP_HOUSE_AD = "housead";
     // The settings popup of the menu and the game screen.
     static constexpr const char* POPUP_SETTINGS = "settings";
 };

@@ -30,6 +30,14 @@ void SecondChancePopup::Open(const std::string& secondChanceInfoText) {
 
 // The popup closes first, so whatever the choice opens next sits on top.
 void SecondChancePopup::Accept() {
+    if (!acceptGate) {
+        PlayOn();
+        return;
+    }
+    acceptGate([this] { PlayOn(); });
+}
+
+void SecondChancePopup::PlayOn() {
     Close();
     onSecondChanceAccepted.Invoke();
 }

@@ -2,6 +2,7 @@
 // The popup that opens when a game reaches its mistake limit while second
 // chances are left: the mistakes made, a way to play on with one mistake
 // taken back, and a way to give the game up.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,10 @@ public:
     // Bound by the scene: the mistake counter's second chance, and losing the game.
     engine::SceneHook<> onSecondChanceAccepted;
     engine::SceneHook<> onSecondChanceDeclined;
+    // What a second chance costs: given, Accept asks it and plays on only when
+    // it calls `proceed` (a rewarded video watched to its end); until then
+    // the popup stays open. Without one the second chance is free.
+    std::function<void(std::function<void()> proceed)> acceptGate;
 
     // Under nav.popupsRoot as ConstValue::POPUP_SECOND_CHANCE.
     static SecondChancePopup& Build(const NavigationRefs& nav);
@@ -34,6 +39,7 @@ public:
     void Decline();
 
 private:
+    void PlayOn();
     void Close();
     NavigationRefs nav;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
 #include "progression/BoosterResource.h"
-#include "progression/ExperienceResource.h"
+#include "progression/MyUserLevelResouce.h"
 #include "progression/LifeResource.h"
 #include "progression/ProgressionSceneBuilder.h"
 #include "progression/ResourceFactory.h"
@@ -59,16 +59,16 @@ TEST_F(Resources, TheLastHintSpentShowsPlusAndTheNextAskTellsThePlayer) {
 TEST_F(Resources, EveryUpdateReachesHooksAndSubscribersWithTheSignedChange) {
     auto made = Build();
     std::vector<std::string> seen;
-    made.experience->onResourceIncreased.Bind([&](int n) { seen.push_back("up " + std::to_string(n)); });
-    made.experience->onResourceDecreased.Bind([&](int n) { seen.push_back("down " + std::to_string(n)); });
-    made.experience->onUpdateResourceExtened.Bind(
+    made.hints->onResourceIncreased.Bind([&](int n) { seen.push_back("up " + std::to_string(n)); });
+    made.hints->onResourceDecreased.Bind([&](int n) { seen.push_back("down " + std::to_string(n)); });
+    made.hints->onUpdateResourceExtened.Bind(
         [&](int n) { seen.push_back("extended " + std::to_string(n)); });
 
-    made.experience->UpdateResource(10);
-    made.experience->UpdateResource(0);
+    made.hints->UpdateResource(10);
+    made.hints->UpdateResource(0);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"up 10", "extended 10", "down 0", "extended 0"}));
-    EXPECT_EQ(made.experience->GetResourceValue(), 10);
+    EXPECT_EQ(made.hints->GetResourceValue(), 13) << "three to start with, ten added";
 }
 
 TEST_F(Resources, RegistryKeepsTheFirstAndForgetsResourcesThatGo) {
@@ -107,7 +107,8 @@ TEST_F(Resources, AStoredAmountPlayCannotGiveIsResetAndTheRestIsKept) {
     EXPECT_EQ(made.hints->GetResourceValue(), 0);
     EXPECT_EQ(store.GetInt("resource_hint_booster", -1), 0);
     EXPECT_EQ(made.lives->GetResourceValue(), 2);
-    EXPECT_EQ(made.experience->GetResourceValue(), 0);
+    EXPECT_EQ(made.experience->Level(), 1) << "an unreadable old experience starts the player at level 1";
+    EXPECT_EQ(made.experience->CurrentExp(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::WATCH_HOUSE_VIDEO;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
@@ -141,7 +142,8 @@ TEST(ClassicRoadScript, AGameLostThroughBothSecondChancesIsCountedAndItsLifeRefi
     std::string script = ChooseDifficulty(EASY_ROW);
     for (int i = 0; i < limit; ++i) script += mistake();
     for (int chance = 0; chance < 2; ++chance)
-        script += "wait 0.5\ntap popups/secondchance/card/primary_button\nwait 0.5\n" + mistake();
+        // Each second chance is bought with a house video, watched to its end.
+        script += "wait 0.5\ntap popups/secondchance/card/primary_button\n" + std::string(WATCH_HOUSE_VIDEO) + mistake();
     script += "wait 0.5\nstate\ntap popups/gameover/card/secondary_button\nwait 1\nstate\nquit\n";
 
     GameRun run;

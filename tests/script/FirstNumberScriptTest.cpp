@@ -15,6 +15,7 @@
 namespace {
 
 using script_test::GameRun;
+using script_test::WATCH_HOUSE_VIDEO;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 using Cell = std::pair<int, int>;
@@ -91,7 +92,8 @@ TEST_F(FirstNumberScript, ALockedDigitFillsEveryTappedCellCountsAWrongOneAndGoes
 
     std::string script = std::string(CONTINUE) + CellStep(before) + HoldStep(digit) + "state\n" +
                          CellStep(cells[0]) + "state\n" + CellStep(wrong) + "wait 0.5\nstate\n" +
-                         "tap popups/secondchance/card/primary_button\nwait 0.5\n";
+                         // the second chance, bought with a house video watched to its end
+                         "tap popups/secondchance/card/primary_button\n" + WATCH_HOUSE_VIDEO;
     for (std::size_t i = 1; i < cells.size(); ++i) script += CellStep(cells[i]);
     script += "wait 0.5\nstate\nquit\n";
     const auto played = run.Play(script);

@@ -11,6 +11,10 @@
 
 namespace script_test {
 
+// Steps that let the house video of the local ad service play to its end
+// (five seconds of countdown and the card's fades).
+inline constexpr const char* WATCH_HOUSE_VIDEO = "wait 6\n";
+
 struct GameOutput {
     int exitCode = -1;
     std::string out;

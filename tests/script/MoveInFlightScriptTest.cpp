@@ -65,18 +65,29 @@ TEST(MoveInFlightScript, AHintLeftInItsLightLandsPaidOnceAndComesBackUnderContin
     EXPECT_EQ(state["resources"]["hints"], NEW_PLAYER_HINTS - 1);
 }
 
-TEST(MoveInFlightScript, AHintOnTheLastCellLeftInItsLightWinsTheGameOnTheMenu) {
-    GameRun run;
+// The state after the last cell of a fresh Easy game is hinted, then `after`.
+GameOutput WinByAHintOnTheLastCell(const GameRun& run, const std::string& after) {
     const PlayedLevel level = StartWaitingGame(run);
     auto open = level.OpenCells();
-    ASSERT_GE(open.size(), 2u);
+    EXPECT_GE(open.size(), 2u);
+    if (open.empty()) return {};
     const auto [lastRow, lastCol] = open.back();
     open.pop_back();
     std::string solving;
     for (const auto& [row, col] : open) solving += CellStep(row, col) + DigitStep(level.Solution(row, col));
+    return run.Play(std::string(CONTINUE_GAME) + solving + CellStep(lastRow, lastCol) +
+                    "tap game/tools/hint_button\n" + after + "state\nobjects\nquit\n");
+}
 
-    const auto won = run.Play(std::string(CONTINUE_GAME) + solving + CellStep(lastRow, lastCol) + HINT_THEN_BACK +
-                              "wait 3\nstate\nobjects\nquit\n");
+TEST(MoveInFlightScript, AHintOnTheLastCellLeftInItsLightWinsTheGameOnTheMenu) {
+    GameRun stayed;
+    const auto played = WinByAHintOnTheLastCell(stayed, "wait 1\n");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.states.size(), 1u) << played.out;
+    const Json& onTheBoard = played.states[0];
+
+    GameRun run;
+    const auto won = WinByAHintOnTheLastCell(run, "back\nwait 3\n");
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.states.size(), 1u) << won.out;
     const Json& menu = won.states[0];
@@ -86,8 +97,10 @@ TEST(MoveInFlightScript, AHintOnTheLastCellLeftInItsLightWinsTheGameOnTheMenu) {
     ASSERT_EQ(menu["statistics"].size(), 1u) << menu.dump();
     EXPECT_EQ(menu["statistics"][0]["gamesStarted"], 1);
     EXPECT_EQ(menu["statistics"][0]["gamesWon"], 1);
-    EXPECT_EQ(menu["resources"]["hints"], NEW_PLAYER_HINTS) << "one paid, one earned by the win";
-    EXPECT_GT(menu["resources"]["experience"].get<int>(), 0) << "the win's reward";
+    // The hint paid once and the win's reward: as much as a player who stayed on the board has.
+    EXPECT_EQ(menu["resources"], onTheBoard["resources"]);
+    EXPECT_TRUE(menu["resources"]["level"].get<int>() > 1 || menu["resources"]["experience"].get<int>() > 0)
+        << "the win's reward: " << menu["resources"].dump();
 
     const auto restarted = run.Play("wait 1\nstate\nobjects\nquit\n");
     ASSERT_EQ(restarted.exitCode, 0) << restarted.err;

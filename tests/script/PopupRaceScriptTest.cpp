@@ -22,6 +22,7 @@ using script_test::CellStep;
 using script_test::CHOOSE_EASY;
 using script_test::DigitStep;
 using script_test::GameRun;
+using script_test::WATCH_HOUSE_VIDEO;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
@@ -126,8 +127,9 @@ TEST_F(PopupRaceScript, TapsWhileAPopupOpensNeverReachTheBoardOrThePad) {
     EXPECT_EQ(PlayedLevel(state["level"]).Placed(row, col), lastCounted) << "the pad took no tap either";
 }
 
-// "Keep playing" takes one mistake back however quickly it is tapped twice,
-// and the second tap does not fall through to the board under the button.
+// "Keep playing" (a house video watched to its end) takes one mistake back
+// however quickly it is tapped twice, and the second tap does not fall
+// through to the board under the button.
 TEST_F(PopupRaceScript, ADoubleTapOnAPopupButtonAnswersItOnce) {
     const std::string asked = std::string(CHOOSE_EASY) + Mistakes(limit) + "wait 0.5\n";
     GameRun probe;
@@ -137,7 +139,7 @@ TEST_F(PopupRaceScript, ADoubleTapOnAPopupButtonAnswersItOnce) {
     GameRun run;
     const auto played =
         run.Play(asked + "tap " + KEEP_PLAYING + "\n" + ObjectPlaces(shown.lines).TapAt(KEEP_PLAYING) +
-                     "wait 0.5\nstate\nquit\n",
+                     WATCH_HOUSE_VIDEO + "state\nquit\n",
                  SEEDED);
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const Json& state = played.LastState();

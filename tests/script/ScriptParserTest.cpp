@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"back\r", ScriptStepKind::Back, "", {}}, GoodLine{"pause", ScriptStepKind::Pause, "", {}},
         GoodLine{"resume", ScriptStepKind::Resume, "", {}}, GoodLine{"state", ScriptStepKind::State, "", {}},
         GoodLine{"quit", ScriptStepKind::Quit, "", {}},
+        GoodLine{"type Анна Ли", ScriptStepKind::Type, "Анна Ли", {}},
+        GoodLine{"key backspace", ScriptStepKind::Key, "backspace", {}},
+        GoodLine{"ads nofill", ScriptStepKind::Ads, "nofill", {}}, GoodLine{"kill", ScriptStepKind::Kill, "", {}},
         GoodLine{"monkey 500", ScriptStepKind::Monkey, "", {500, 1}},
         GoodLine{"monkey 20 77", ScriptStepKind::Monkey, "", {20, 77}}));
 
@@ -111,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"hold 5", 1, "digit from 1 to 9 and a number of seconds"},
         BadLine{"hold 0 1", 1, "digit from 1 to 9"}, BadLine{"hold 5 -1", 1, "seconds, 0 or more"},
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
+        BadLine{"quit\nquit please", 2, "takes no argument"}, BadLine{"type", 1, "text to type"},
+        BadLine{"key tab", 1, "one of backspace"}, BadLine{"ads maybe", 1, "one of fill"},
+        BadLine{"kill -9", 1, "takes no argument"},
         BadLine{"quit\nquit please", 2, "takes no argument"},
         BadLine{"monkey", 1, "number of steps"}, BadLine{"monkey -3", 1, "number of steps"},
         BadLine{"monkey 10 x", 1, "optional seed"}, BadLine{"monkey 10 1 2", 1, "number of steps"}));

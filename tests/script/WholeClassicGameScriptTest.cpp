@@ -15,6 +15,7 @@ namespace {
 
 using script_test::GameOutput;
 using script_test::GameRun;
+using script_test::WATCH_HOUSE_VIDEO;
 using script_test::PlayedLevel;
 using Json = nlohmann::ordered_json;
 
@@ -177,7 +178,8 @@ TEST(WholeClassicGameScript, AGameLostAtItsMistakeLimitEndsInTheGameOverPopup) {
         for (int i = 0; i < limit; ++i) script += mistake();
         script += "wait 0.5\nstate\n";
         for (int chance = 0; chance < lose.secondChancesTaken; ++chance) {
-            script += "tap popups/secondchance/card/primary_button\nwait 0.5\nstate\n" + mistake() +
+            // Each second chance is bought with a house video, watched to its end.
+            script += "tap popups/secondchance/card/primary_button\n" + std::string(WATCH_HOUSE_VIDEO) + "state\n" + mistake() +
                       "wait 0.5\nstate\n";
         }
         if (lose.secondChancesTaken < 2)

@@ -10,7 +10,8 @@
 #include "StatisticsTestSupport.h"
 #include "engine/core/Scene.h"
 #include "progression/BoosterResource.h"
-#include "progression/ExperienceResource.h"
+#include "progression/LevelAward.h"
+#include "progression/MyUserLevelResouce.h"
 #include "progression/LifeResource.h"
 #include "progression/ProgressionSceneBuilder.h"
 #include "progression/ResourcesPathProgression.h"
@@ -128,15 +129,21 @@ const HostileValue ROWS[] = {
              ->Load();
      },
      "\"resource_hint_booster\" holds -7, outside 0..2147483647; using 0"},
+    // The old experience key is read once into the player level; awards at
+    // the int limit stop at the highest level, with its bar full.
     {"ExperienceAtTheIntLimitSaturates", [](auto& s) { s.SetInt("resource_exp_gained", INT_MIN + 3); },
      [](World& w) {
          auto made = Resources(w);
-         EXPECT_EQ(made.experience->GetResourceValue(), 0);
-         made.experience->UpdateResource(INT_MAX);
-         made.experience->UpdateResource(INT_MAX);
-         EXPECT_EQ(made.experience->GetResourceValue(), INT_MAX);
+         EXPECT_EQ(made.experience->Level(), 1);
+         EXPECT_EQ(made.experience->CurrentExp(), 0);
+         made.experience->ClaimAmount(INT_MAX, false);
+         made.experience->ClaimAmount(INT_MAX, false);
+         EXPECT_EQ(made.experience->Level(), LevelAward::MAX_LEVEL);
+         EXPECT_EQ(made.experience->CurrentExp(), made.experience->ExpLevelUp());
      },
      "\"resource_exp_gained\" holds -2147483645"},
+    {"LevelBelowOne", [](auto& s) { s.SetInt("user_level", -5); },
+     [](World& w) { EXPECT_EQ(Resources(w).experience->Level(), 1); }, "\"user_level\" holds -5"},
     {"MoreWinsThanGames", [](auto& s) { StoreRecord(s, "\"gamesStarted\":2,\"gamesWon\":102,\"winRate\":100"); },
      [](World& w) {
          const auto& record = Record(w);

@@ -1,6 +1,8 @@
 #pragma once
 // What a backend reports from the platform, already in reference coordinates
 // of the canvas (mouse and touch are one pointer stream).
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -16,10 +18,15 @@ struct BackendEvent {
         Resume,
         Quit,
         Resized,  // the window changed size; the next Present lays out again
+        TextInput,  // typed text (UTF-8) for the focused text field
+        EditKey,    // a key that edits the focused text field
     };
+    enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter };
     Type type = Type::PointerMove;
     Vec2 position;      // reference pixels, for pointer events
     int pointerId = 0;  // 0 for the mouse, the finger index for touches
+    std::string text;   // TextInput
+    Key key = Key::None;  // EditKey
 };
 
 }  // namespace engine

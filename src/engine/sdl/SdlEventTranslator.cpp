@@ -14,6 +14,23 @@ BackendEvent Pointer(BackendEvent::Type type, Vec2 canvas, int id) {
 
 }  // namespace
 
+std::optional<BackendEvent> SdlEventTranslator::EditKey(SDL_Keycode key) {
+    BackendEvent out;
+    out.type = BackendEvent::Type::EditKey;
+    switch (key) {
+        case SDLK_BACKSPACE: out.key = BackendEvent::Key::Backspace; break;
+        case SDLK_DELETE: out.key = BackendEvent::Key::Delete; break;
+        case SDLK_LEFT: out.key = BackendEvent::Key::Left; break;
+        case SDLK_RIGHT: out.key = BackendEvent::Key::Right; break;
+        case SDLK_HOME: out.key = BackendEvent::Key::Home; break;
+        case SDLK_END: out.key = BackendEvent::Key::End; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: out.key = BackendEvent::Key::Enter; break;
+        default: return std::nullopt;
+    }
+    return out;
+}
+
 std::optional<BackendEvent> SdlEventTranslator::Pause(bool paused) {
     // Focus loss and minimising both arrive; the game hears one pause.
     if (paused == isPaused) return std::nullopt;
@@ -70,7 +87,13 @@ std::optional<BackendEvent> SdlEventTranslator::Translate(const SDL_Event& event
                 out.type = BackendEvent::Type::Back;
                 return out;
             }
-            return std::nullopt;
+            return EditKey(event.key.keysym.sym);
+        case SDL_TEXTINPUT: {
+            BackendEvent out;
+            out.type = BackendEvent::Type::TextInput;
+            out.text = event.text.text;
+            return out;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)

@@ -20,6 +20,7 @@ public:
 
 private:
     std::optional<BackendEvent> Pause(bool paused);
+    static std::optional<BackendEvent> EditKey(SDL_Keycode key);
     bool isPaused = false;
 };
 

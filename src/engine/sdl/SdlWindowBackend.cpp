@@ -16,6 +16,8 @@
 #include "engine/sdl/SdlHaptic.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -63,7 +65,29 @@ public:
 
     void QueueEvent(const BackendEvent& event) override { queued.push_back(event); }
 
+    // SDL's text input (on a phone: its keyboard) is open exactly while a
+    // text field has the focus; the field's rectangle tells the platform
+    // where not to cover.
+    void FollowTextFocus(Scene& scene) {
+        UiRoot* root = scene.FindComponent<UiRoot>();
+        const bool wanted = root && root->WantsTextInput();
+        if (wanted == textInputOpen) return;
+        textInputOpen = wanted;
+        if (!wanted) {
+            SDL_StopTextInput();
+            return;
+        }
+        if (auto rect = root->TextInputRect()) {
+            const Rect pixels = drawer.Mapping().ToWindow(*rect);
+            SDL_Rect area{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+                          static_cast<int>(pixels.height)};
+            SDL_SetTextInputRect(&area);
+        }
+        SDL_StartTextInput();
+    }
+
     void Present(Scene& scene) override {
+        FollowTextFocus(scene);
         // An idle screen keeps its last frame: nothing is drawn or flipped.
         if (drawer.Present(scene, WindowSize(), safeArea)) SDL_RenderPresent(nativeRenderer);
     }
@@ -127,6 +151,8 @@ private:
     SdlEventTranslator translator;
     Insets safeArea;
     std::vector<BackendEvent> queued;
+    // SDL starts with text input on; the first frame closes it until a field asks.
+    bool textInputOpen = true;
     Uint64 frameStart;
 };
 

@@ -20,6 +20,11 @@ struct Tag {
     std::size_t length = 0;
 };
 
+std::vector<std::string>& SpriteSheet() {
+    static std::vector<std::string> sheet;
+    return sheet;
+}
+
 // Reads a tag at the start of text; Kind::None when it is not one of ours.
 Tag ReadTag(std::string_view text) {
     const auto close = text.find('>');
@@ -43,11 +48,27 @@ Tag ReadTag(std::string_view text) {
         if (name.empty() || name.find_first_of(" <") != std::string_view::npos) return {};
         tag.kind = Tag::Kind::Sprite;
         tag.value = std::string(name);
+    } else if (inner.rfind("sprite index=", 0) == 0) {
+        // An index into the sheet of inline icons the game set up; an index
+        // outside it stays in the text as typed.
+        const std::string_view digits = inner.substr(13);
+        int index = 0;
+        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return {};
+        for (char c : digits) index = index * 10 + (c - '0');
+        const auto& sheet = SpriteSheet();
+        if (index >= static_cast<int>(sheet.size())) return {};
+        tag.kind = Tag::Kind::Sprite;
+        tag.value = sheet[static_cast<std::size_t>(index)];
     }
     return tag.kind == Tag::Kind::None ? Tag{} : tag;
 }
 
 }  // namespace
+
+void MarkupParser::SetSpriteSheet(std::vector<std::string> sprites) {
+    SpriteSheet() = std::move(sprites);
+}
 
 std::string MarkupParser::SpritePath(std::string_view name) {
     std::string path(name);

@@ -10,6 +10,7 @@
 #include "engine/ui/FullWindowArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridCellSizeFitter.h"
+#include "engine/ui/ITextInputHandler.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
@@ -410,9 +411,38 @@ void UiRoot::HandleEvent(const BackendEvent& event) {
         case BackendEvent::Type::Resized:
             forceRedraw = true;
             break;
+        case BackendEvent::Type::TextInput:
+            if (textFocus) textFocus->OnTextInput(event.text);
+            forceRedraw = true;
+            break;
+        case BackendEvent::Type::EditKey:
+            if (textFocus) textFocus->OnEditKey(event.key);
+            forceRedraw = true;
+            break;
         default:
             break;
     }
+}
+
+void UiRoot::SetTextFocus(ITextInputHandler* handler) {
+    if (textFocus == handler) return;
+    ITextInputHandler* previous = textFocus;
+    textFocus = handler;
+    if (previous) previous->OnFocusLost();
+    forceRedraw = true;
+}
+
+void UiRoot::ClearTextFocus(const ITextInputHandler* handler) {
+    if (!textFocus || (handler && handler != textFocus)) return;
+    ITextInputHandler* previous = textFocus;
+    textFocus = nullptr;
+    previous->OnFocusLost();
+    forceRedraw = true;
+}
+
+std::optional<Rect> UiRoot::TextInputRect() const {
+    if (!textFocus) return std::nullopt;
+    return WorldRect(textFocus->FocusObject());
 }
 
 bool UiRoot::IsAlive(SceneObject* object) const {
@@ -436,6 +466,9 @@ void UiRoot::PointerDown(Vec2 position, int pointerId) {
     if (activePointer) return;  // one finger at a time
     forceRedraw = true;
     SceneObject* hit = ObjectAt(position);
+    // A tap anywhere but on the focused field ends its editing.
+    if (textFocus && HandlerAbove<ITextInputHandler>(hit, &Object()) != &textFocus->FocusObject())
+        ClearTextFocus();
     activePointer = pointerId;
     pressPosition = lastPosition = position;
     dragging = false;

@@ -22,6 +22,7 @@ namespace engine {
 
 class IRenderer;
 class SceneObject;
+class ITextInputHandler;
 
 // An object that reacts to a tap, with where it is on the canvas.
 struct TapTarget {
@@ -74,6 +75,15 @@ public:
     bool BackPressedThisFrame() const { return backPressed; }
     Event<> backKey;
 
+    // Text input goes to one focused field. The backend reads WantsTextInput
+    // to open the platform's text input (the phone's keyboard) and where to
+    // keep it clear of (TextInputRect, canvas pixels).
+    void SetTextFocus(ITextInputHandler* handler);
+    void ClearTextFocus(const ITextInputHandler* handler = nullptr);
+    ITextInputHandler* TextFocus() const { return textFocus; }
+    bool WantsTextInput() const { return textFocus != nullptr; }
+    std::optional<Rect> TextInputRect() const;
+
     // Hit testing: the top object under the point that takes hits, or null.
     SceneObject* ObjectAt(Vec2 position);
     // The first object at or above the hit one with a tap handler.
@@ -89,6 +99,7 @@ public:
     void OnDestroy() override;
 
 private:
+    ITextInputHandler* textFocus = nullptr;
     struct Node {
         SceneObject* object = nullptr;
         Rect localRect;  // in the parent's space
