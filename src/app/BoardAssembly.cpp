@@ -101,13 +101,16 @@ void OpenPause(const BoardWiring& wiring) {
 }
 
 // Leaving a game in play keeps it: the play-mode core saves it under its
-// resume key, as on a pause, and the menu's Continue shows it at once.
+// resume key, as on a pause, and the menu's Continue shows it at once. A hint
+// still in its light lands first, so it is saved with the game (and a hint
+// on the last cell wins it, counted as any win).
 void LeaveGame(const BoardWiring& wiring) {
     GameMode* mode = GameInPlay(wiring) ? wiring.play->gameModeFactory->currentGameMode : nullptr;
     if (mode && mode->AsksBeforeLeaving()) {
         mode->RequestLeave();
         return;
     }
+    if (GameInPlay(wiring)) wiring.view->board->Output().FinishMoveInFlight();
     if (GameInPlay(wiring)) wiring.play->gameModeFactory->OnReset();
     if (wiring.popups) wiring.popups->HideAllActivePopups();
     if (wiring.screens)

@@ -159,13 +159,16 @@ void WireMistakePopups(const PlayWiring& wiring, const std::vector<GameMode*>& m
 
 // Runs after the play-mode core has finished the won game. The solved board
 // stays a moment, untouchable, for its flash; then the result popup takes
-// over, or the menu comes back while the scene has no result popup.
+// over, or the menu comes back while the scene has no result popup. A player
+// who has left the board meanwhile (a hint finished on the way out) has the
+// win counted and stays where they went.
 void AfterWin(const PlayWiring& wiring) {
     GameMode* mode = wiring.factory->currentGameMode;
     if (BoolVariable* inputBlocked = mode ? mode->prevClickedAnimationPlaying : nullptr)
         inputBlocked->SetValue(true);
     if (mode && mode->HasOwnResultPopup()) return;
     Timer::Schedule(wiring.factory, SOLVED_STATE_SECONDS, [wiring] {
+        if (wiring.nav.screens->CurrentScreenId() != ConstValue::ScreenObjName::GAME) return;
         if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN))
             wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
         else

@@ -43,6 +43,7 @@ const std::map<std::string, StepSpec, std::less<>>& Steps() {
         {"key", {ScriptStepKind::Key, "key backspace|delete|left|right|home|end|enter"}},
         {"ads", {ScriptStepKind::Ads, "ads fill|nofill|fail|offline"}},
         {"kill", {ScriptStepKind::Kill, "kill"}},
+        {"monkey", {ScriptStepKind::Monkey, "monkey STEPS [SEED]"}},
     };
     return steps;
 }
@@ -168,6 +169,16 @@ std::string ReadArguments(ScriptStep& step, std::string_view rest,
             if (!needs(1) || std::find(fills.begin(), fills.end(), args[0]) == fills.end())
                 return "expects one of fill, nofill, fail, offline";
             step.text = std::string(args[0]);
+            return {};
+        }
+        case ScriptStepKind::Monkey: {
+            int count = 0;
+            int seed = 1;
+            if (args.empty() || args.size() > 2 || !ToInt(args[0], count) || count < 0 ||
+                count > MAX_FRAMES_STEP || (args.size() == 2 && (!ToInt(args[1], seed) || seed < 0)))
+                return "expects a number of steps from 0 to " + std::to_string(MAX_FRAMES_STEP) +
+                       " and an optional seed from 0";
+            step.numbers = {count, seed};
             return {};
         }
         case ScriptStepKind::Objects:

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/ScriptHost.h"
+#include "app/ScriptMonkey.h"
 #include "app/ScriptPaths.h"
 #include "app/ScriptTargets.h"
 #include "engine/core/Logger.h"
@@ -48,6 +49,7 @@ bool ScriptRunner::RequiresRunningApp(ScriptStepKind kind) {
         case ScriptStepKind::Back:
         case ScriptStepKind::Type:
         case ScriptStepKind::Key:
+        case ScriptStepKind::Monkey:
             return true;
         default:
             return false;
@@ -127,6 +129,11 @@ std::string ScriptRunner::RunStep(const ScriptStep& step, ScriptHost& host) {
         case ScriptStepKind::Quit:
             quitStep = true;
             return {};
+        case ScriptStepKind::Monkey: {
+            ScriptMonkey monkey(static_cast<unsigned>(step.numbers[1]));
+            host.Print(monkey.Run(step.numbers[0], host).Summary());
+            return {};
+        }
     }
     return "unsupported step";
 }

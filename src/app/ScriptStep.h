@@ -25,6 +25,7 @@ enum class ScriptStepKind {
     Key,   // key NAME (an editing key: backspace, delete, left, right, home, end, enter)
     Ads,   // ads MODE (how the local ad service answers: fill, nofill, fail, offline)
     Kill,  // the process ends at once, as when the system kills the app
+    Monkey,  // monkey STEPS [SEED]: random taps, back keys, pauses and waits
 };
 
 struct ScriptStep {

@@ -291,7 +291,6 @@ void SudokuOutput::OnHintBooster() {
     if (hintCell) return;
     auto* effect =
         effectHintPool ? effectHintPool->GetObjectPool<engine::TweenAnimation>(*cellsParent) : nullptr;
-    onUsedHintSuccess.Invoke();
     if (!effect) {
         FinishHint(cell);
         return;
@@ -302,16 +301,28 @@ void SudokuOutput::OnHintBooster() {
     layout.anchorMin = cellLayout.anchorMin;
     layout.anchorMax = cellLayout.anchorMax;
     layout.anchoredPosition = cellLayout.anchoredPosition;
-    effect->Play([this, cell] { FinishHint(cell); });
+    // A light that ends after its hint was finished early, or after the game
+    // was reset, places nothing.
+    effect->Play([this, cell] {
+        if (hintCell == cell) FinishHint(cell);
+    });
 }
 
+// The hint is paid in the frame its digit lands, so the save of that frame
+// holds both: a game stopped while the light plays has neither.
 void SudokuOutput::FinishHint(ICell* cell) {
     hintCell = nullptr;
     SudokuLevelData* record = Record();
     if (!record || gridCells.Get(cell->GetRow(), cell->GetCol()) != cell) return;
     // The hinted cell, even if the player has moved the selection meanwhile.
     const MoveOutcome outcome = ApplyMove(*record, Move::Hint(cell->GetRow(), cell->GetCol()));
-    if (!outcome.IsRefused()) ShowNumber(outcome);
+    if (outcome.IsRefused()) return;
+    onUsedHintSuccess.Invoke();
+    ShowNumber(outcome);
+}
+
+void SudokuOutput::FinishMoveInFlight() {
+    if (hintCell) FinishHint(hintCell);
 }
 
 void SudokuOutput::Reset() {

@@ -90,6 +90,9 @@ public:
     // Takes the cell views a game needs; the board's start does it.
     void FillCellPool();
     bool IsHintPlaying() const { return hintCell != nullptr; }
+    // A hint whose light still plays lands at once, paid, so leaving the game
+    // saves it; with nothing in flight this does nothing.
+    void FinishMoveInFlight();
     // A move made for the player (an explained step): applied by the record's rules and
     // shown as the same move from the pad or the eraser would be.
     void PlayMove(const Move& move);

@@ -8,6 +8,7 @@
 #include "engine/core/Logger.h"
 #include "generator/LevelLine.h"
 #include "puzzle/MoveRules.h"
+#include "shared/StoredValueRange.h"
 #include "util/RandomUtility.h"
 
 namespace {
@@ -293,9 +294,18 @@ bool SudokuLevelData::FromJson(std::string_view text, SudokuLevelData& out, std:
         out = SudokuLevelData();
         return false;
     }
-    if (int dropped = stored.RepairStoredValues(); dropped > 0) {
+    if (int dropped = stored.RepairStoredValues(source); dropped > 0) {
         engine::Logger::Warning("[SudokuLevelData] ", source, ": dropped ", dropped,
                                 " stored values that do not fit the board; the rest of the game is kept");
+    }
+    // A solution that is no grid, or clues against it, can never be won: the
+    // mode that kept it starts afresh instead of offering it under Continue.
+    if (!stored.IsPlayable()) {
+        engine::Logger::Error("[SudokuLevelData] ", source,
+                              " is damaged: its solution is not a valid grid or its clues contradict it;"
+                              " it cannot be played");
+        out = SudokuLevelData();
+        return false;
     }
     out = std::move(stored);
     return true;
@@ -310,8 +320,43 @@ bool SudokuLevelData::HasConsistentTables() const {
            IsSquare(cellsData, gridSize, cells);
 }
 
-int SudokuLevelData::RepairStoredValues() {
+int SudokuLevelData::RepairStoredValues(std::string_view source) {
     int dropped = 0;
+    const auto repaired = [&](std::string_view field, auto stored, auto used) {
+        engine::Logger::Warning("[SudokuLevelData] ", source, ": stored ", field, " ", stored,
+                                " is out of range; ", used, " is used");
+        ++dropped;
+    };
+    // The shift and the raw values are only ever read modulo the board's size;
+    // bringing them into it shows the same digits and keeps their sum from
+    // overflowing.
+    const auto intoTheBoard = [&](std::string_view field, int& value) {
+        if (value >= 0 && value < gridSize) return;
+        const int used = (value % gridSize + gridSize) % gridSize;
+        repaired(field, value, used);
+        value = used;
+    };
+    intoTheBoard("numClueRandom", numClueRandom);
+    for (int r = 0; r < gridSize; ++r) {
+        for (int c = 0; c < gridSize; ++c) {
+            intoTheBoard("solution value", correctNumbersList[r].elements[c]);
+            if (defaultState[r].elements[c] != -1) intoTheBoard("clue value", defaultState[r].elements[c]);
+        }
+    }
+    // A limit below one would end the game at its first mistake.
+    if (totalMistakes < 1) {
+        repaired("totalMistakes", totalMistakes, 1);
+        totalMistakes = 1;
+    }
+    if (currentMistakes < 0 || currentMistakes > totalMistakes) {
+        const int used = std::clamp(currentMistakes, 0, totalMistakes);
+        repaired("currentMistakes", currentMistakes, used);
+        currentMistakes = used;
+    }
+    if (!StoredValueRange::IsPlausibleSeconds(playedTime)) {
+        repaired("playedTime", playedTime, 0);
+        playedTime = 0.0f;
+    }
     const auto dropBadNotes = [&](std::vector<int>& notes) {
         std::vector<int> kept;
         for (int note : notes) {
@@ -344,15 +389,32 @@ int SudokuLevelData::RepairStoredValues() {
         return false;
     };
     std::erase_if(undoStack, badUndo);
-    if (currentMistakes < 0) {
-        currentMistakes = 0;
-        ++dropped;
-    }
-    if (!std::isfinite(playedTime) || playedTime < 0.0f) {
-        playedTime = 0.0f;
-        ++dropped;
-    }
     return dropped;
+}
+
+bool SudokuLevelData::IsPlayable() const {
+    const int size = gridSize;
+    if (rows <= 0 || cols <= 0 || rows * cols != size) return false;
+    auto solution = [this](int row, int col) {
+        return correctNumbersList[static_cast<std::size_t>(row)].elements[static_cast<std::size_t>(col)];
+    };
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const int clue = defaultState[static_cast<std::size_t>(row)].elements[static_cast<std::size_t>(col)];
+            if (solution(row, col) < 0 || solution(row, col) >= size || (clue != -1 && clue != solution(row, col)))
+                return false;
+        }
+    }
+    const SudokuBoardCreator::BoardGeometry units(rows, cols);
+    for (const auto& unit : units.Units()) {
+        std::vector<bool> seen(static_cast<std::size_t>(size), false);
+        for (const auto& cell : unit.cells) {
+            const auto value = static_cast<std::size_t>(solution(cell.row, cell.col));
+            if (seen[value]) return false;
+            seen[value] = true;
+        }
+    }
+    return true;
 }
 
 void SudokuLevelData::ClearPlayerEntries() {

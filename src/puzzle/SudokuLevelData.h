@@ -46,6 +46,9 @@ public:
 
     // A board to play: a positive size whose tables all have that size.
     bool HasGame() const;
+    // A game the player can finish: its solution holds every digit once in
+    // each row, column and box, and its clues are the solution's. Needs HasGame().
+    bool IsPlayable() const;
     bool IsInside(int row, int col) const;
     int BoxHeight() const { return rows; }
     int BoxWidth() const { return cols; }
@@ -101,7 +104,7 @@ private:
     bool LoadLevelJson(const std::string& text);
     bool IsShownDigit(int number) const { return number >= 1 && number <= gridSize; }
     bool HasConsistentTables() const;
-    int RepairStoredValues();
+    int RepairStoredValues(std::string_view source);
     void ClearPlayerEntries();
 
     mutable SudokuBoardCreator::BoardGeometry geometry;

@@ -152,28 +152,7 @@ void SudokuLevelsContainer::LogGaps(const GetTextAssetsFromResource& source, int
 }
 
 bool SudokuLevelsContainer::IsPlayable(const SudokuLevelData& record) {
-    const int size = record.gridSize;
-    if (record.rows <= 0 || record.cols <= 0 || record.rows * record.cols != size) return false;
-    auto solution = [&record](int row, int col) {
-        return record.correctNumbersList[static_cast<std::size_t>(row)].elements[static_cast<std::size_t>(col)];
-    };
-    for (int row = 0; row < size; ++row) {
-        for (int col = 0; col < size; ++col) {
-            const int clue = record.defaultState[static_cast<std::size_t>(row)].elements[static_cast<std::size_t>(col)];
-            if (solution(row, col) < 0 || solution(row, col) >= size || (clue != -1 && clue != solution(row, col)))
-                return false;
-        }
-    }
-    const SudokuBoardCreator::BoardGeometry geometry(record.rows, record.cols);
-    for (const auto& unit : geometry.Units()) {
-        std::vector<bool> seen(static_cast<std::size_t>(size), false);
-        for (const auto& cell : unit.cells) {
-            const auto value = static_cast<std::size_t>(solution(cell.row, cell.col));
-            if (seen[value]) return false;
-            seen[value] = true;
-        }
-    }
-    return true;
+    return record.IsPlayable();
 }
 
 GetTextAssetsFromResource* SudokuLevelsContainer::SourceOf(int modeIndex) const {

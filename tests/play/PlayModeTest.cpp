@@ -177,6 +177,7 @@ TEST_F(PlayModeTest, AResumedGameKeepsItsNotesMistakesAndTime) {
 TEST_F(PlayModeTest, AStoredGameIsFoundAfterARestart) {
     SudokuLevelData game(playtest::DiagonalCluesLine());
     game.difficultIndex = 4;
+    game.totalMistakes = 3;
     game.currentMistakes = 2;
     SaveAndLoadData::SaveString(RESUME_KEY, game.ToJson());
     engine::Scene restarted;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <climits>
+#include <functional>
 #include <set>
 
 #include "PlayTestSupport.h"
@@ -457,5 +459,95 @@ TEST(SudokuLevelDataJson, ValuesOffTheBoardAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(read.GetCellType(2, 7), CellType::Placed);
     EXPECT_TRUE(log.Contains("dropped 7 stored values"));
 }
+
+// Hostile stored values of a resume record, one a row: each repairable value
+// is brought into its bounds with one log line and the rest of the game
+// stays; a board that cannot be won after that gives no game, so its mode
+// starts afresh.
+struct StoredValueRow {
+    const char* name;
+    std::function<void(nlohmann::ordered_json&)> store;
+    int repairs;  // log lines of repaired values; -1: the record cannot be played
+    std::function<bool(const SudokuLevelData&)> holds;
+};
+
+class SudokuLevelDataStoredValue : public testing::TestWithParam<StoredValueRow> {};
+
+TEST_P(SudokuLevelDataStoredValue, IsRepairedWithOneLineOrTheRecordStartsAfresh) {
+    const StoredValueRow& row = GetParam();
+    const SudokuLevelData original = GameInProgress();
+    auto json = nlohmann::ordered_json::parse(original.ToJson());
+    row.store(json);
+    LogCapture log;
+    SudokuLevelData read;
+    const bool kept = SudokuLevelData::FromJson(json.dump(), read, "Normal_level_data_resume");
+    if (row.repairs < 0) {
+        EXPECT_FALSE(kept);
+        EXPECT_FALSE(read.HasGame());
+        EXPECT_TRUE(log.Contains("cannot be played"));
+        return;
+    }
+    ASSERT_TRUE(kept) << testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("is out of range"), static_cast<std::size_t>(row.repairs))
+        << testing::PrintToString(log.lines);
+    EXPECT_TRUE(row.holds(read));
+    EXPECT_TRUE(read.IsPlayable());
+    EXPECT_EQ(read.levelAsset, original.levelAsset) << "the rest of the game stays";
+    EXPECT_EQ(read.SearchCellData(2, 7).num, original.SearchCellData(2, 7).num);
+    // Every cell shows a digit of the board (no overflow on the way).
+    for (int r = 0; r < read.gridSize; ++r)
+        for (int c = 0; c < read.gridSize; ++c) {
+            const int correct = read.GetCorrectNumber(r, c);
+            EXPECT_TRUE(correct >= 1 && correct <= read.gridSize) << r << "," << c;
+        }
+}
+
+nlohmann::ordered_json& Raw(nlohmann::ordered_json& json, const char* table, int row, int col) {
+    return json[table][row]["elements"][col];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SudokuLevelDataStoredValue,
+    testing::Values(
+        StoredValueRow{"shift at the int limit", [](auto& j) { j["numClueRandom"] = INT_MAX; }, 1,
+                       [](const SudokuLevelData& r) { return r.numClueRandom == INT_MAX % 9; }},
+        StoredValueRow{"negative shift", [](auto& j) { j["numClueRandom"] = INT_MIN; }, 1,
+                       [](const SudokuLevelData& r) { return r.numClueRandom >= 0 && r.numClueRandom < 9; }},
+        StoredValueRow{"shift one board too far shows the same digits", [](auto& j) { j["numClueRandom"] = 3 + 9; },
+                       1, [](const SudokuLevelData& r) { return r.numClueRandom == 3; }},
+        StoredValueRow{"solution value a board too far", [](auto& j) { Raw(j, "correctNumbersList", 4, 4) =
+                                                                             Raw(j, "correctNumbersList", 4, 4).template get<int>() + 9; },
+                       1, [](const SudokuLevelData&) { return true; }},
+        StoredValueRow{"clue value two boards too far", [](auto& j) { Raw(j, "defaultState", 0, 0) =
+                                                                         Raw(j, "defaultState", 0, 0).template get<int>() - 18; },
+                       1, [](const SudokuLevelData& r) { return r.GetCellType(0, 0) == CellType::Clue; }},
+        StoredValueRow{"solution value at the int limit breaks the grid",
+                       [](auto& j) { Raw(j, "correctNumbersList", 4, 4) = INT_MAX; }, -1, nullptr},
+        StoredValueRow{"two equal values in a row", [](auto& j) {
+                           Raw(j, "correctNumbersList", 3, 0) = Raw(j, "correctNumbersList", 3, 1); }, -1, nullptr},
+        StoredValueRow{"a clue against its solution", [](auto& j) {
+                           Raw(j, "defaultState", 0, 0) = (Raw(j, "correctNumbersList", 0, 0).template get<int>() + 1) % 9; },
+                       -1, nullptr},
+        StoredValueRow{"no mistakes allowed", [](auto& j) { j["totalMistakes"] = 0; j["currentMistakes"] = 0; }, 1,
+                       [](const SudokuLevelData& r) { return r.totalMistakes == 1 && r.currentMistakes == 0; }},
+        StoredValueRow{"a negative limit", [](auto& j) { j["totalMistakes"] = INT_MIN; }, 1,
+                       [](const SudokuLevelData& r) { return r.totalMistakes == 1 && r.currentMistakes == 1; }},
+        StoredValueRow{"more mistakes than the limit", [](auto& j) { j["currentMistakes"] = INT_MAX; }, 1,
+                       [](const SudokuLevelData& r) { return r.currentMistakes == 3 && r.totalMistakes == 3; }},
+        StoredValueRow{"mistakes at the limit stay", [](auto& j) { j["currentMistakes"] = 3; }, 0,
+                       [](const SudokuLevelData& r) { return r.currentMistakes == 3; }},
+        StoredValueRow{"a huge played time", [](auto& j) { j["playedTime"] = 3.4e38; }, 1,
+                       [](const SudokuLevelData& r) { return r.playedTime == 0.0f; }},
+        StoredValueRow{"a thousand hours", [](auto& j) { j["playedTime"] = 3.6e6; }, 1,
+                       [](const SudokuLevelData& r) { return r.playedTime == 0.0f; }},
+        StoredValueRow{"a negative played time", [](auto& j) { j["playedTime"] = -5.0; }, 1,
+                       [](const SudokuLevelData& r) { return r.playedTime == 0.0f; }},
+        StoredValueRow{"a long game keeps its time", [](auto& j) { j["playedTime"] = 3.5e6; }, 0,
+                       [](const SudokuLevelData& r) { return r.playedTime == 3.5e6f; }},
+        StoredValueRow{"every value hostile at once", [](auto& j) {
+                           j["numClueRandom"] = INT_MAX; j["totalMistakes"] = -1; j["currentMistakes"] = INT_MAX;
+                           j["playedTime"] = 1e30; }, 4,
+                       [](const SudokuLevelData& r) { return r.totalMistakes == 1 && r.currentMistakes == 1; }}),
+    CaseName<StoredValueRow>);
 
 }  // namespace

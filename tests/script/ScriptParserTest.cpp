@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"quit", ScriptStepKind::Quit, "", {}},
         GoodLine{"type Анна Ли", ScriptStepKind::Type, "Анна Ли", {}},
         GoodLine{"key backspace", ScriptStepKind::Key, "backspace", {}},
-        GoodLine{"ads nofill", ScriptStepKind::Ads, "nofill", {}}, GoodLine{"kill", ScriptStepKind::Kill, "", {}}));
+        GoodLine{"ads nofill", ScriptStepKind::Ads, "nofill", {}}, GoodLine{"kill", ScriptStepKind::Kill, "", {}},
+        GoodLine{"monkey 500", ScriptStepKind::Monkey, "", {500, 1}},
+        GoodLine{"monkey 20 77", ScriptStepKind::Monkey, "", {20, 77}}));
 
 TEST(ScriptParser, ReadsPointsAndSeconds) {
     const auto result = ScriptParser::Parse("tap-at 540.5 -20\nwait 0.25\nhold 3 1.5\n");
@@ -114,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frames 1.5", 1, "number of frames"}, BadLine{"state now", 1, "takes no argument"},
         BadLine{"quit\nquit please", 2, "takes no argument"}, BadLine{"type", 1, "text to type"},
         BadLine{"key tab", 1, "one of backspace"}, BadLine{"ads maybe", 1, "one of fill"},
-        BadLine{"kill -9", 1, "takes no argument"}));
+        BadLine{"kill -9", 1, "takes no argument"},
+        BadLine{"quit\nquit please", 2, "takes no argument"},
+        BadLine{"monkey", 1, "number of steps"}, BadLine{"monkey -3", 1, "number of steps"},
+        BadLine{"monkey 10 x", 1, "optional seed"}, BadLine{"monkey 10 1 2", 1, "number of steps"}));
 
 TEST(ScriptRunner, WaitRunsAtLeastTheTimeAsked) {
     constexpr float frame = 1.0f / 60.0f;

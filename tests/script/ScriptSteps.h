@@ -14,6 +14,10 @@ inline constexpr const char* CHOOSE_EASY =
     "tap popups/newgame/card/list/content/list_item_1/list_item_view\n"
     "wait 2\n";
 
+// A classic Easy game started and left under Continue, and the way back to it.
+inline constexpr const char* START_EASY_AND_QUIT = "play Normal 1\nwait 1\nstate\nquit\n";
+inline constexpr const char* CONTINUE_GAME = "wait 1\ntap menu/continue_button\nwait 1\n";
+
 inline std::string CellStep(int row, int col) {
     return "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
 }
