@@ -110,7 +110,9 @@ void LeaveGame(const BoardWiring& wiring) {
     }
     if (GameInPlay(wiring)) wiring.play->gameModeFactory->OnReset();
     if (wiring.popups) wiring.popups->HideAllActivePopups();
-    if (wiring.screens) wiring.screens->Show(ConstValue::ScreenObjName::MENU);
+    if (wiring.screens)
+        wiring.screens->Show(wiring.play && wiring.play->gameModeFactory ? wiring.play->gameModeFactory->HomeScreenId()
+                                                                         : ConstValue::ScreenObjName::MENU);
 }
 
 void PlacePadKeys(const BoardWiring& wiring) {

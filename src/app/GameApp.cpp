@@ -15,6 +15,7 @@
 #include "app/DuelAssembly.h"
 #include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
+#include "app/JourneyMapAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
 #include "app/ScriptParser.h"
@@ -207,6 +208,7 @@ void GameApp::BuildScene() {
     ProgressionAssembly::Build(*context);
     StatisticsAssembly::Build(*context);
     DuelAssembly::Build(*context);
+    JourneyMapAssembly::Build(*context);
     FirstNumberAssembly::Build(*context);
     ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);

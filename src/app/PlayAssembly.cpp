@@ -87,9 +87,9 @@ void OpenGameScreen(const PlayWiring& wiring) {
     ShowScreen(wiring, ConstValue::ScreenObjName::GAME);
 }
 
-void BackToMenu(const PlayWiring& wiring) {
+void BackHome(const PlayWiring& wiring) {
     wiring.nav.popups->HideAllActivePopups();
-    ShowScreen(wiring, ConstValue::ScreenObjName::MENU);
+    ShowScreen(wiring, wiring.factory->HomeScreenId().c_str());
 }
 
 void RefreshContinueButton(const PlayWiring& wiring) {
@@ -150,8 +150,11 @@ void WireMistakePopups(const PlayWiring& wiring, const std::vector<GameMode*>& m
         if (CountMistakesNumber* mistakes = CurrentMistakes(wiring)) mistakes->OnSecondChance();
     });
     wiring.secondChance->onSecondChanceDeclined.Bind([wiring] { LoseCurrentGame(wiring); });
-    wiring.gameOver->onNewGameClicked.Bind([wiring] { ChooseNewClassicGame(wiring); });
-    wiring.gameOver->onHomeClicked.Bind([wiring] { BackToMenu(wiring); });
+    wiring.gameOver->onNewGameClicked.Bind([wiring] {
+        GameMode* mode = wiring.factory->currentGameMode;
+        if (!mode || !mode->PlayNewGameAfterLoss()) ChooseNewClassicGame(wiring);
+    });
+    wiring.gameOver->onHomeClicked.Bind([wiring] { BackHome(wiring); });
 }
 
 // Runs after the play-mode core has finished the won game. The solved board
@@ -166,7 +169,7 @@ void AfterWin(const PlayWiring& wiring) {
         if (wiring.nav.popups->FindPopup(ConstValue::POPUP_WIN))
             wiring.nav.popups->ShowPopupWithParameter(ConstValue::POPUP_WIN, std::any(true));
         else
-            BackToMenu(wiring);
+            BackHome(wiring);
     });
 }
 

@@ -51,7 +51,7 @@ void BindResultPopup(GameResultPopup& result, GameModeFactory& factory, const Na
     result.onHomeClicked.Bind([&factory, nav] {
         factory.OnBackHomeToResultPopup();
         nav.popups->HideAllActivePopups();
-        nav.screens->Show(ConstValue::ScreenObjName::MENU);
+        nav.screens->Show(factory.HomeScreenId());
     });
 }
 

@@ -78,6 +78,13 @@ public:
     SceneEventData onReadyForPlay;
     bool IsReadyForPlay() const { return readyForPlay; }
     virtual std::string GameModeInfo() const { return GameModeNameText(gameMode); }
+    // The screen a player returns to when a game of this mode ends or is left.
+    static constexpr const char* DEFAULT_HOME_SCREEN = "menu";
+    virtual std::string HomeScreenId() const { return DEFAULT_HOME_SCREEN; }
+    // The game-over popup's New Game: a mode that plays its own next game
+    // (the journey plays the lost level again) starts it and says true; the
+    // others leave the choice to the classic difficulty list.
+    virtual bool PlayNewGameAfterLoss() { return false; }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;
     virtual void Reset();

@@ -132,3 +132,7 @@ void GameModeFactory::RegisterSaveAction() {
 void GameModeFactory::UnregisterSaveAction() {
     SaveDataQuitGame::RemoveSaveData({this, &GameModeFactory::SaveCurrentGame});
 }
+
+std::string GameModeFactory::HomeScreenId() const {
+    return currentGameMode ? currentGameMode->HomeScreenId() : GameMode::DEFAULT_HOME_SCREEN;
+}

@@ -39,6 +39,9 @@ public:
     GameMode* SearchElement(GameModeName name) const;
     void PlayGame(GameModeName name);
     void SetGameModeInfo(const std::string& info);
+    // Where the player returns from the mode in play: its HomeScreenId, the
+    // menu when no mode has played yet.
+    std::string HomeScreenId() const;
 
     void OnWrongNumber();
     void OnReplayGame();

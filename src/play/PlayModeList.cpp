@@ -2,6 +2,7 @@
 
 #include "duel/BattleDuelMode.h"
 #include "play/ExploreGameMode.h"
+#include "play/JourneyGameMode.h"
 #include "play/NormalGameMode.h"
 
 const std::vector<PlayModeEntry>& PlayModeList::All() {
@@ -9,6 +10,7 @@ const std::vector<PlayModeEntry>& PlayModeList::All() {
         {GameModeName::Normal, &NormalGameMode::Build, &NormalGameMode::Request},
         {GameModeName::Battle, &BattleDuelMode::Build, &BattleDuelMode::Request},
         {GameModeName::Explore, &ExploreGameMode::Build, &ExploreGameMode::Request},
+        {GameModeName::Journey, &JourneyGameMode::Build, &JourneyGameMode::Request},
     };
     return modes;
 }

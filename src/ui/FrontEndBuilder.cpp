@@ -43,7 +43,6 @@ FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
     };
     const Placeholder placeholders[] = {
         {ConstValue::ScreenObjName::CALENDAR, "mode_daily", "Icons/calendar.svg"},
-        {ConstValue::ScreenObjName::JOURNEY, "mode_journey", "Icons/map.svg"},
         {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart.svg"},
         {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user.svg"},
     };

@@ -10,7 +10,7 @@
 //   front.menu->onNewGame.Bind(...);        // the classic mode's play request
 //   front.nav.screens->allScreens.push_back(&gameScreen);  // before the first frame
 //
-// Objects: "menu", "calendar", "journey", "versus", "explore", "statistics",
+// Objects: "menu", "calendar", "versus", "explore", "statistics",
 // "profile" (screens), "popups/settings", "popups/language" (popups),
 // "navigation" (containers and back key). The start screen is "menu".
 #include <memory>

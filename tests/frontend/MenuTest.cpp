@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/ComingSoonScreenBuilder.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/MainMenuScreen.h"
 #include "ui/ThemeColors.h"
@@ -42,9 +43,14 @@ TEST_F(MenuTest, MenuShowsItsEntriesAndHidesContinueUntilThereIsAGame) {
     EXPECT_TRUE(front->menu->IsContinueShown());
     EXPECT_EQ(Text("menu/continue_button/details"), "12:34 · Medium");
 
-    EXPECT_TRUE(Tap("menu/journey_card"));
+    // The duel screen belongs to the duel's own assembly; a stand-in under its id
+    // shows that the card leads there and back returns to the menu.
+    ComingSoonScreenBuilder::Build(scene->Root(), front->nav, "versus", "mode_battle", "Icons/swords.svg");
+    front->nav.screens->OnHideScreenOnly("versus");
     Seconds(0.5f);
-    EXPECT_EQ(front->nav.screens->CurrentScreenId(), "journey");
+    EXPECT_TRUE(Tap("menu/battle_card"));
+    Seconds(0.5f);
+    EXPECT_EQ(front->nav.screens->CurrentScreenId(), "versus");
     canvas->PressBack();
     Seconds(0.5f);
     EXPECT_EQ(front->nav.screens->CurrentScreenId(), "menu");
