@@ -1,6 +1,6 @@
 #include "app/DuelAssembly.h"
 
-#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "board/GameScreenView.h"
@@ -12,11 +12,15 @@
 #include "engine/ui/UiRoot.h"
 #include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
-#include "progression/Resource.h"
+#include "progression/CalculatorExpGained.h"
+#include "progression/MyUserDataSO.h"
+#include "progression/MyUserLevelResouce.h"
 #include "progression/ResourceDataContainerSO.h"
 #include "progression/ResourceFactory.h"
+#include "progression/ResourcesClaim.h"
 #include "progression/ResourcesPathProgression.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
+#include "shared/FloatVariableSO.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "statistics/StatisticsContainer.h"
 #include "ui/FrontEndBuilder.h"
@@ -30,33 +34,44 @@ namespace {
 
 constexpr const char* DIFFICULTY_EXPERIENCE = "SharedAsset/variables/resources/var_resources_claim_win_game";
 
-// Until the profile and the player level are in the game, the player is
-// "You" at level 1.
+ResourceFactory* Resources() {
+    return SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
+}
+
+// The player as the profile stores them, at their player level; before the
+// profile has loaded (or without one) the player is "You" at level 1.
 DuelIdentity PlayerIdentity() {
-    return DuelIdentity{LocalizedStrings::Text("duel_you"), 0, 1};
-}
-
-// The experience of a difficulty, raised by the duel's bonus rate
-// (rounded to the nearest, halves to even), at least 1.
-int DuelExperience(int difficulty, float increaseRate) {
-    auto* table = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(DIFFICULTY_EXPERIENCE);
-    const ResourceData* line = table ? table->At(difficulty) : nullptr;
-    if (!line) return 1;
-    const float base = static_cast<float>(line->amount);
-    const int result = line->amount + static_cast<int>(std::nearbyint(base * increaseRate));
-    return result > 1 ? result : 1;
-}
-
-// Each line goes to its resource; a line whose resource is unknown is
-// reported by the registry and skipped.
-void ClaimRewards(const std::vector<ResourceData>& rewards) {
-    auto* factory = SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
-    if (!factory) {
-        engine::Logger::Error("[DuelAssembly] No resource registry: the duel's rewards cannot be claimed");
-        return;
+    DuelIdentity identity{LocalizedStrings::Text("duel_you"), 0, 1};
+    if (auto* me = SearchDataFromResourcesFolder::Get<MyUserDataSO>(ResourcesPathProgression::MY_USER_DATA)) {
+        const UserData data = me->GetValue();
+        if (!data.nameDisplay.empty()) identity.nameDisplay = data.nameDisplay;
+        identity.avatarIndex = data.avatarIndex;
     }
-    for (const ResourceData& line : rewards)
-        if (Resource* resource = factory->SearchResource(line.resourceId)) resource->UpdateResource(line.amount);
+    ResourceFactory* factory = Resources();
+    auto* level = factory ? dynamic_cast<MyUserLevelResouce*>(factory->FindResource(ResourceId::Exp_Gained)) : nullptr;
+    if (level) identity.level = level->Level();
+    return identity;
+}
+
+// The player level's calculator: the difficulty's base experience with the
+// tier's experience-rate benefit and the duel's own bonus rate.
+int DuelExperience(int difficulty, float increaseRate) {
+    CalculatorExpGained calculator;
+    if (auto* table = SearchDataFromResourcesFolder::Get<ResourceDataContainerSO>(DIFFICULTY_EXPERIENCE))
+        calculator.difficultModeExpGained = table->resources;
+    calculator.rateExpGainedLevelRank =
+        SearchDataFromResourcesFolder::Get<FloatVariableSO>(ResourcesPathProgression::RATE_EXP_GAINED_LEVEL_RANK);
+    return calculator.Calculator(difficulty, increaseRate);
+}
+
+// The claim step pays the whole list at once (experience through the player
+// level's award), so leaving the result early loses nothing.
+std::function<void(const std::vector<ResourceData>&)> ClaimThrough(ResourcesClaim& claim) {
+    return [&claim](const std::vector<ResourceData>& rewards) {
+        if (!claim.resourceFactory) claim.resourceFactory = Resources();
+        claim.SetResources(rewards);
+        claim.OnClaimResources();
+    };
 }
 
 std::string DifficultyName(int difficulty) {
@@ -78,7 +93,9 @@ void DuelAssembly::Build(GameContext& context) {
     }
     mode->searchStatisticsData = context.scene.FindComponent<StatisticsContainer>(true);
     mode->rewards.calculatorExpGained = &DuelExperience;
-    DuelServices services{&PlayerIdentity, &ClaimRewards, &DifficultyName};
+    auto& claim = context.scene.Root().AddChild("duel_rewards").AddComponent<ResourcesClaim>();
+    claim.resourceFactory = Resources();
+    DuelServices services{&PlayerIdentity, ClaimThrough(claim), &DifficultyName};
     auto duel = std::make_shared<DuelObjects>(DuelSceneBuilder::Build(
         *mode, *context.play->gameModeFactory, *gameScreen, context.canvas.Object(), front->nav, services));
     // Below the popups, like every screen.

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "play/ChooseDifficultyIndexItem.h"
+#include "play/GameMode.h"
 #include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
 #include "progression/BoosterResource.h"
@@ -85,7 +86,14 @@ void BindLifeCost(GameModeFactory& modes, LifeResource& lives) {
     });
 }
 
-// A won game of any mode pays through the claim step: the list is made once
+// A duel pays its own list (experience with the duel's bonus, a chance of
+// hints and a life) through its result popup; the won-game list on top would
+// pay its experience twice.
+bool PaysTheWonGameReward(const GameMode* mode) {
+    return mode && mode->GetGameModeName() != GameModeName::Battle;
+}
+
+// A won game of any other mode pays through the claim step: the list is made once
 // the statistics have counted the win (a new best time is known then),
 // stored at once, and flown in by the result popup.
 void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, GameModeFactory& modes,
@@ -114,7 +122,7 @@ void BindWinRewards(engine::SceneObject& root, engine::SceneObject* popupsRoot, 
     IVariable<bool>* newRecord = rewards.isNewRecord;
     modes.onGameLoaded.Bind([&flow, &modes, newRecord](const std::any&) {
         if (newRecord) newRecord->SetValue(false);
-        flow.Follow(modes.currentGameMode);
+        flow.Follow(PaysTheWonGameReward(modes.currentGameMode) ? modes.currentGameMode : nullptr);
     });
 }
 

@@ -7,7 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "progression/BenefitUserLevelUpDataContainerSO.h"
+#include "progression/ResourcesPathProgression.h"
+#include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ThemeColors.h"
+#include "ui/UserMedalItem.h"
+#include "ui/UserDisplayInformation.h"
 #include "ui/UiKit.h"
 #include "util/StringUtility.h"
 
@@ -54,12 +59,17 @@ DuelIdentityCard& DuelIdentityCard::Build(engine::SceneObject& parent, const std
     card.avatarIcon = &icon.AddComponent<engine::Image>();
     card.avatarIcon->sprite = "Icons/user.svg";
     card.avatarIcon->raycastTarget = false;
+    // The avatar pictures of the profile are whole discs of their own.
+    card.avatarPicture = &UiKit::Child(disc, "picture", 0.0f, 0.0f, AVATAR, AVATAR).AddComponent<engine::Image>();
+    card.avatarPicture->raycastTarget = false;
+    card.avatarPicture->Object().SetActive(false);
 
     card.nameText = &UiKit::PlainText(UiKit::Child(object, "name", SIDE, 312.0f, INNER, 72.0f), "",
                                       UiKit::BUTTON_LABEL, true, ThemeColors::TEXT);
     engine::SceneObject& level = UiKit::Child(object, "level", SIDE, 408.0f, INNER, 96.0f);
     card.medal = &UiKit::Child(level, "medal", INNER * 0.5f - 108.0f, 12.0f, 72.0f, 72.0f);
-    UiKit::Icon(*card.medal, "Icons/medal.svg", ThemeColors::ACCENT);
+    card.medalItem = &card.medal->AddComponent<UserMedalItem>();
+    card.medalItem->mainMedalIcon = &UserMedalItem::BuildMedalIcon(*card.medal, 0.0f, 0.0f, 72.0f);
     card.levelText = &UiKit::PlainText(UiKit::Child(level, "text", INNER * 0.5f - 24.0f, 0.0f, 168.0f, 96.0f),
                                        "", UiKit::BODY, true, ThemeColors::ACCENT);
     card.levelText->horizontal = engine::HorizontalAlign::Left;
@@ -73,11 +83,20 @@ void DuelIdentityCard::ShowIdentity(const DuelIdentity& identity, bool neutral) 
     if (!avatarDisc) return;
     avatarDisc->color = neutral ? engine::Color::FromHex("#9AA1B2") : AvatarColor(identity.avatarIndex);
     if (avatarIcon) avatarIcon->color = engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    if (!avatarPicture) return;
+    avatarPicture->sprite = UserDisplayInformation::AvatarSprite(identity.avatarIndex);
+    avatarPicture->Object().SetActive(!neutral);
+    if (avatarIcon) avatarIcon->Object().SetActive(neutral);
 }
 
 void DuelIdentityCard::ShowLevel(std::optional<int> level) {
     if (levelText) levelText->SetText(level ? OpponentLevelDisplay::LevelText(*level) : "Lv.?");
     if (medal) medal->SetActive(level.has_value());
+    if (!level || !medalItem) return;
+    // The medal of the level's tier, as the profile shows it.
+    auto* tiers = SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(
+        ResourcesPathProgression::BENEFIT_CONTAINER);
+    if (const BenefitUserLevelUpData* tier = tiers ? tiers->Find(*level) : nullptr) medalItem->Setup(*tier, *level);
 }
 
 void DuelIdentityCard::ShowStats(std::optional<float> wins, std::optional<float> losses) {

@@ -14,6 +14,7 @@ class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+class UserMedalItem;
 
 class DuelIdentityCard : public engine::Component {
 public:
@@ -27,6 +28,8 @@ public:
 
     engine::Image* avatarDisc = nullptr;
     engine::Image* avatarIcon = nullptr;
+    engine::Image* avatarPicture = nullptr;
+    UserMedalItem* medalItem = nullptr;
     engine::Label* nameText = nullptr;
     engine::Label* levelText = nullptr;
     engine::SceneObject* medal = nullptr;

@@ -22,10 +22,11 @@ constexpr const char* PLAY_OUT = "wait 330\nstate\n";
 constexpr const char* RESULT_PRIMARY = "tap popups/duel_result/card/primary_button\nwait 1\nstate\n";
 // Seeds whose duel goes the way the test needs, found by playing them out.
 // Whatever draws from the seeded source before the duel (a new mode drawing
-// its level at start-up) moves them: play seeds 1 to 20 out and pick again.
+// its level at start-up, the profile's generated name on a first start)
+// moves them: play seeds 1 to 20 out and pick again.
 constexpr int SEED_BOT_FINISHES = 1;
-constexpr int SEED_BOT_LOSES_HEARTS = 2;
-constexpr int SEED_CLOCK_ENDS = 12;
+constexpr int SEED_BOT_LOSES_HEARTS = 12;
+constexpr int SEED_CLOCK_ENDS = 7;
 
 std::vector<std::string> Seeded(int seed) {
     return {"--seed", std::to_string(seed)};
