@@ -11,6 +11,7 @@
 #include "app/BoardAssembly.h"
 #include "app/ExplainAssembly.h"
 #include "app/ExploreAssembly.h"
+#include "app/CalendarAssembly.h"
 #include "app/CommandLine.h"
 #include "app/DuelAssembly.h"
 #include "app/FirstNumberAssembly.h"
@@ -212,6 +213,7 @@ void GameApp::BuildScene() {
     FirstNumberAssembly::Build(*context);
     ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);
+    CalendarAssembly::Build(*context);
     // Last, so that it draws over every screen and popup.
     StorageNoticeBanner::Build(canvas->Object(), *store);
 }

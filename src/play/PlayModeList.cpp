@@ -1,6 +1,7 @@
 #include "play/PlayModeList.h"
 
 #include "duel/BattleDuelMode.h"
+#include "play/DailyGameMode.h"
 #include "play/ExploreGameMode.h"
 #include "play/JourneyGameMode.h"
 #include "play/NormalGameMode.h"
@@ -11,6 +12,7 @@ const std::vector<PlayModeEntry>& PlayModeList::All() {
         {GameModeName::Battle, &BattleDuelMode::Build, &BattleDuelMode::Request},
         {GameModeName::Explore, &ExploreGameMode::Build, &ExploreGameMode::Request},
         {GameModeName::Journey, &JourneyGameMode::Build, &JourneyGameMode::Request},
+        {GameModeName::Daily, &DailyGameMode::Build, &DailyGameMode::Request},
     };
     return modes;
 }

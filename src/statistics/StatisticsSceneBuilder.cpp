@@ -1,5 +1,6 @@
 #include "statistics/StatisticsSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -40,6 +41,7 @@ constexpr float TAB_HEIGHT = 96.0f;
 constexpr float SUB_TAB_HEIGHT = 84.0f;
 constexpr int SUB_TAB_COLUMNS = 3;
 constexpr int SUB_TAB_ROWS = 2;
+constexpr int MODE_TAB_COLUMNS = 3;
 constexpr float FIGURE_ROW_HEIGHT = 96.0f;
 constexpr const char* DISPLAY_KEYS[StatisticsPopup::DISPLAY_COUNT] = {
     "stats_games_started", "stats_games_won",    "stats_win_rate",       "stats_wins_no_mistakes",
@@ -118,7 +120,8 @@ StatisticsObjects StatisticsSceneBuilder::Build(engine::SceneObject& parent, con
 
 StatisticsPopup& StatisticsSceneBuilder::BuildStatisticsPopup(const NavigationRefs& nav,
                                                               StatisticsContainer& container) {
-    constexpr float CARD_HEIGHT = 1460.0f;
+    // Room for two rows of mode tabs.
+    constexpr float CARD_HEIGHT = 1568.0f;
     engine::SceneObject* card = nullptr;
     auto& popup = MakePopup<StatisticsPopup>(nav, ConstValue::POPUP_STATISTICS, CARD_HEIGHT, true, card);
     auto* modes =
@@ -139,26 +142,29 @@ StatisticsPopup& StatisticsSceneBuilder::BuildStatisticsPopup(const NavigationRe
     engine::SceneObject& title = UiKit::Child(*card, "title", CARD_LEFT, 48.0f, INNER_WIDTH, 72.0f);
     UiKit::Text(title, "menu_statistics", UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
 
-    // Main tabs: one per play mode, across the card.
-    engine::SceneObject& mainTabs =
-        UiKit::Child(*card, "mode_tabs", CARD_LEFT, 156.0f, INNER_WIDTH, TAB_HEIGHT);
+    // Main tabs: one per play mode, in rows of three that share the width, so
+    // the longest mode names keep the caption size.
     const int modeCount = modes ? modes->Count() : 0;
-    const float tabWidth = modeCount > 0 ? (INNER_WIDTH - UiKit::STEP * static_cast<float>(modeCount - 1)) /
-                                               static_cast<float>(modeCount)
-                                         : INNER_WIDTH;
+    const int modeRows = std::max(1, (modeCount + MODE_TAB_COLUMNS - 1) / MODE_TAB_COLUMNS);
+    const float modeTabsHeight = static_cast<float>(modeRows) * (TAB_HEIGHT + UiKit::STEP) - UiKit::STEP;
+    engine::SceneObject& mainTabs =
+        UiKit::Child(*card, "mode_tabs", CARD_LEFT, 156.0f, INNER_WIDTH, modeTabsHeight);
     for (int i = 0; i < modeCount; ++i) {
-        auto& tab = MakeTab(mainTabs, i, static_cast<float>(i) * (tabWidth + UiKit::STEP), 0.0f, tabWidth,
-                            TAB_HEIGHT, popup.evtStatisticsMainGameModeClicked, mainSelected);
+        const int row = i / MODE_TAB_COLUMNS;
+        const int inRow = std::min(MODE_TAB_COLUMNS, modeCount - row * MODE_TAB_COLUMNS);
+        const float tabWidth = (INNER_WIDTH - UiKit::STEP * static_cast<float>(inRow - 1)) / static_cast<float>(inRow);
+        const float x = static_cast<float>(i % MODE_TAB_COLUMNS) * (tabWidth + UiKit::STEP);
+        const float y = static_cast<float>(row) * (TAB_HEIGHT + UiKit::STEP);
+        auto& tab = MakeTab(mainTabs, i, x, y, tabWidth, TAB_HEIGHT, popup.evtStatisticsMainGameModeClicked,
+                            mainSelected);
         engine::SceneObject& caption = *tab.Object().Find("label");
-        // Five tabs share the width: long mode names shrink rather than break.
         auto& label = UiKit::Text(caption, modes->Search(i).name, UiKit::CAPTION, true, ThemeColors::ACCENT);
-        label.minFontSize = 20.0f;
         label.wrap = false;
         tab.Setup(std::any(std::string()), false);
     }
 
     // Second row: difficulties or variants, up to six in two rows of three.
-    const float subTop = 156.0f + TAB_HEIGHT + 24.0f;
+    const float subTop = 156.0f + modeTabsHeight + 24.0f;
     engine::SceneObject& subTabs = UiKit::Child(*card, "sub_tabs", CARD_LEFT, subTop, INNER_WIDTH,
                                                 SUB_TAB_ROWS * SUB_TAB_HEIGHT + UiKit::STEP);
     popup.subGameModeTagContainer = &subTabs;

@@ -42,7 +42,6 @@ FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
         const char* icon;
     };
     const Placeholder placeholders[] = {
-        {ConstValue::ScreenObjName::CALENDAR, "mode_daily", "Icons/calendar.svg"},
         {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart.svg"},
         {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user.svg"},
     };

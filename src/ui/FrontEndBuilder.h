@@ -10,8 +10,8 @@
 //   front.menu->onNewGame.Bind(...);        // the classic mode's play request
 //   front.nav.screens->allScreens.push_back(&gameScreen);  // before the first frame
 //
-// Objects: "menu", "calendar", "versus", "explore", "statistics",
-// "profile" (screens), "popups/settings", "popups/language" (popups),
+// Objects: "menu", "explore", "statistics", "profile" (screens; the daily
+// calendar, the journey map and the duel screen come from their own builders), "popups/settings", "popups/language" (popups),
 // "navigation" (containers and back key). The start screen is "menu".
 #include <memory>
 

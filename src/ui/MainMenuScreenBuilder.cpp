@@ -49,13 +49,14 @@ void BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const
     std::string screenId = card.screenId;
     object.AddComponent<engine::Button>().onClick.Bind([nav, screenId] { nav.screens->Show(screenId); });
 
-    engine::SceneObject& disc = UiKit::Child(object, "disc", 36.0f, 36.0f, 112.0f, 112.0f);
-    UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, 56.0f).raycastTarget = false;
-    UiKit::Icon(UiKit::Child(disc, "icon", 28.0f, 28.0f, 56.0f, 56.0f), card.icon, ThemeColors::ACCENT);
-    auto& title = UiKit::Text(UiKit::Child(object, "title", 36.0f, 180.0f, CARD_WIDTH - 72.0f, 60.0f),
+    // The same 36 px margin above the disc and below a two-line subtitle.
+    engine::SceneObject& disc = UiKit::Child(object, "disc", 36.0f, 36.0f, 96.0f, 96.0f);
+    UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, 48.0f).raycastTarget = false;
+    UiKit::Icon(UiKit::Child(disc, "icon", 24.0f, 24.0f, 48.0f, 48.0f), card.icon, ThemeColors::ACCENT);
+    auto& title = UiKit::Text(UiKit::Child(object, "title", 36.0f, 144.0f, CARD_WIDTH - 72.0f, 60.0f),
                               card.titleKey, UiKit::BUTTON_LABEL, true, ThemeColors::TEXT);
     title.horizontal = engine::HorizontalAlign::Left;
-    auto& subtitle = UiKit::Text(UiKit::Child(object, "subtitle", 36.0f, 244.0f, CARD_WIDTH - 72.0f, 80.0f),
+    auto& subtitle = UiKit::Text(UiKit::Child(object, "subtitle", 36.0f, 216.0f, CARD_WIDTH - 72.0f, 84.0f),
                                  card.subtitleKey, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     subtitle.horizontal = engine::HorizontalAlign::Left;
     subtitle.vertical = engine::VerticalAlign::Top;

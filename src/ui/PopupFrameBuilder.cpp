@@ -11,9 +11,16 @@
 
 PopupFrameBuilder::Frame PopupFrameBuilder::Build(const NavigationRefs& nav, const std::string& name,
                                                   std::string_view titleKey, float cardHeight) {
+    return Build(nav, name, titleKey, cardHeight,
+                 [](engine::SceneObject& object) -> UIPopup& { return object.AddComponent<UIPopup>(); });
+}
+
+PopupFrameBuilder::Frame PopupFrameBuilder::Build(const NavigationRefs& nav, const std::string& name,
+                                                  std::string_view titleKey, float cardHeight,
+                                                  const AddPopup& addPopup) {
     engine::SceneObject& object = nav.popupsRoot->AddChild(name);
     object.Layout().Stretch();
-    auto& popup = object.AddComponent<UIPopup>();
+    auto& popup = addPopup(object);
     popup.popupName = name;
     popup.animType = UIPopup::AnimType::Fade;
 

@@ -107,8 +107,8 @@ void ThemeRow(engine::SceneObject& card, float& y) {
     auto* channel =
         SearchDataFromResourcesFolder::Get<IGameEvent<int>>(ResourcesPathGame::EVT_THEME_INDEX_CHANGE);
     const std::vector<std::string> keys = ThemeNameKeys();
-    constexpr float OPTION_WIDTH = 200.0f;
-    constexpr float OPTION_HEIGHT = 84.0f;
+    constexpr float OPTION_WIDTH = 240.0f;
+    constexpr float OPTION_HEIGHT = 96.0f;  // a full touch target
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const float x = INNER - (keys.size() - i) * (OPTION_WIDTH + GAP) + GAP;
         engine::SceneObject& option =

@@ -22,6 +22,17 @@ void UiKit::Theme(engine::SceneObject& object, std::string_view role, bool keepA
     recolour.Refresh();
 }
 
+void UiKit::SetRole(engine::SceneObject& object, std::string_view role, bool keepAlpha) {
+    auto* recolour = object.GetComponent<UIGraphicChangeColorFromTheme>();
+    if (!recolour) {
+        Theme(object, role, keepAlpha);
+        return;
+    }
+    recolour->getColorFromTheme = ThemeColors::Get(role);
+    recolour->useAlphaOfGraphic = keepAlpha;
+    recolour->Refresh();
+}
+
 engine::Image& UiKit::Panel(engine::SceneObject& object, std::string_view role, float cornerRadius) {
     auto& image = object.AddComponent<engine::Image>();
     image.cornerRadius = cornerRadius;

@@ -52,6 +52,9 @@ public:
     // taps that miss every control, and the safe area that keeps the content
     // clear of notches (the canvas paints the insets in the background).
     static void ScreenBackground(engine::SceneObject& screen);
+    // Switches the themed role of an object's graphic (a state change such
+    // as selected or locked); themes the object when it had no role yet.
+    static void SetRole(engine::SceneObject& object, std::string_view role, bool keepAlpha = false);
     static engine::SceneObject& Child(engine::SceneObject& parent, std::string name, float x, float y,
                                       float width, float height);
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#include <utf8.h>
 
 fmt::memory_buffer& StringUtility::Builder() {
     thread_local fmt::memory_buffer builder;
@@ -36,4 +39,12 @@ std::uint32_t StringUtility::ToRgba8(const engine::Color& color) {
         return static_cast<std::uint32_t>(std::lround(clamped * 255.0f));
     };
     return (channel(color.r) << 24) | (channel(color.g) << 16) | (channel(color.b) << 8) | channel(color.a);
+}
+
+std::string StringUtility::FirstCharacters(std::string_view text, std::size_t count) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    auto end = valid.begin();
+    for (std::size_t i = 0; i < count && end != valid.end(); ++i) utf8::unchecked::next(end);
+    return std::string(valid.begin(), end);
 }

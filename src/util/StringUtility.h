@@ -41,6 +41,10 @@ public:
                                  std::uint8_t a = 255);
     // 0xRRGGBBAA of a float colour, each channel rounded to the nearest step.
     static std::uint32_t ToRgba8(const engine::Color& color);
+    // The first `count` characters (code points, not bytes) of a UTF-8
+    // text: "Январь" gives "Янв". Broken bytes count as one replacement
+    // character each.
+    static std::string FirstCharacters(std::string_view text, std::size_t count);
 
 private:
     static fmt::memory_buffer& Builder();

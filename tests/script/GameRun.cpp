@@ -135,10 +135,13 @@ GameOutput GameRun::Launch(const std::vector<std::string>& args) const {
     return Collect(Spawn(args));
 }
 
-GameOutput GameRun::PlayUntilKilled(const std::string& script, int states, int timeoutSeconds) const {
+GameOutput GameRun::PlayUntilKilled(const std::string& script, int states, int timeoutSeconds,
+                                    const std::vector<std::string>& extraArgs) const {
     // The last run's lines must not count as this one's.
     std::filesystem::remove(folder / "stdout.txt");
-    const int child = Spawn(HeadlessArgs(WriteScript(script)));
+    std::vector<std::string> args = HeadlessArgs(WriteScript(script));
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    const int child = Spawn(args);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     while (child > 0 && std::chrono::steady_clock::now() < deadline) {
         const auto lines = SplitLines(ReadFile(folder / "stdout.txt"));

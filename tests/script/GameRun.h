@@ -39,7 +39,8 @@ public:
     GameOutput Launch(const std::vector<std::string>& args) const;
     // Plays the script headless and kills the game with SIGKILL (no pause, no
     // quit) once it has printed `states` state lines, or after `timeoutSeconds`.
-    GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60) const;
+    GameOutput PlayUntilKilled(const std::string& script, int states, int timeoutSeconds = 60,
+                               const std::vector<std::string>& extraArgs = {}) const;
     // Plays the script headless, with `whileRunning` called with the game's
     // process id once it runs (to send it a signal).
     GameOutput PlayWhile(const std::string& script, const std::function<void(int pid)>& whileRunning) const;

@@ -18,6 +18,8 @@
 #include "statistics/StatisticsPopup.h"
 #include "statistics/StatisticsSceneBuilder.h"
 #include "statistics/StatisticsTagItem.h"
+#include "shared/IGameEvent.h"
+#include "shared/ISaveAndLoadData.h"
 #include "ui/ConstValue.h"
 
 namespace {
@@ -94,6 +96,36 @@ TEST_F(Popups, TabsChooseTheRecordAndTheFiguresShowIt) {
     nav.popups->OnShowPopup(ConstValue::POPUP_STATISTICS);
     EXPECT_EQ(popup.statisticsData.statisticsName, "Explore_Killer_3");
     EXPECT_EQ(popup.statisticsData.gamesStarted, 5);
+}
+
+// Five mode names share the card: in every language each keeps at least the
+// caption size inside its tab, measured with the game's own font.
+TEST_F(Popups, ModeTabNamesKeepTheCaptionSizeInEveryLanguage) {
+    auto backend = engine::CreateHeadlessBackend(engine::BackendConfig{});
+    ASSERT_NE(backend, nullptr);
+    auto made = Build();
+    nav.popups->OnShowPopup(ConstValue::POPUP_STATISTICS);
+    loop->RunSeconds(0.5f);
+    auto& language = *SearchDataFromResourcesFolder::Get<ISaveAndLoadData<int>>(
+        ResourcesPathGame::CURRENT_LANGUAGE_SAVE_AND_LOAD_DATA);
+    auto& languageChannel =
+        *SearchDataFromResourcesFolder::Get<IGameEvent<int>>(ResourcesPathGame::EVT_LANGUAGE_INDEX_CHANGE);
+    constexpr int LANGUAGE_COUNT = 7;
+    constexpr int MODE_COUNT = 5;
+    constexpr float CAPTION = 32.0f;
+    for (int index = 0; index < LANGUAGE_COUNT; ++index) {
+        language.Save(index);
+        languageChannel.Raise(index);
+        loop->RunSeconds(0.1f);
+        for (int mode = 0; mode < MODE_COUNT; ++mode) {
+            engine::SceneObject& tab = MainTab(*made.statistics, mode).Object();
+            engine::SceneObject& caption = *tab.Find("label");
+            const auto& label = *caption.GetComponent<engine::Label>();
+            ASSERT_FALSE(label.text.empty()) << "mode " << mode << " in language " << index;
+            const engine::Vec2 box{tab.Layout().sizeDelta.x - 24.0f, tab.Layout().sizeDelta.y};
+            EXPECT_GE(label.FittedFontSize(box), CAPTION) << label.text << " in language " << index;
+        }
+    }
 }
 
 TEST_F(Popups, ResultShowsTheInfoLineTheTimeAndTheBestTime) {

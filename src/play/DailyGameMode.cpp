@@ -1,0 +1,106 @@
+#include "play/DailyGameMode.h"
+
+#include "calendar/CalendarPaths.h"
+#include "calendar/DailyChallengeKeys.h"
+#include "calendar/DailyChallengeSO.h"
+#include "calendar/MonthDataContainerSO.h"
+#include "engine/core/Logger.h"
+#include "play/PlayModeObject.h"
+#include "play/PlayPayload.h"
+#include "puzzle/SudokuLevelDataSO.h"
+#include "shared/GameEventObjectDataTypeSO.h"
+#include "shared/SaveAndLoadData.h"
+#include "shared/SearchDataFromResourcesFolder.h"
+
+GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
+    return BuildPlayModeObject<DailyGameMode>(parent, "DailyGameMode", parts);
+}
+
+bool DailyGameMode::Request(int difficultyIndex) {
+    auto* channel = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_DAILY_GAME);
+    if (!channel || channel->ListenerCount() == 0) return false;
+    channel->Raise(PlayPayload{false, difficultyIndex, SudokuModeName::Normal}.ToAny());
+    return true;
+}
+
+void DailyGameMode::LoadComponents() {
+    GameMode::LoadComponents();
+    if (!evtPlayDailyGame)
+        evtPlayDailyGame = SearchDataFromResourcesFolder::Get<GameEventObjectDataTypeSO>(EVT_PLAY_DAILY_GAME);
+    if (!dailyChallenge)
+        dailyChallenge = SearchDataFromResourcesFolder::Get<DailyChallengeSO>(CalendarPaths::DAILY_CHALLENGE);
+    if (!monthsData)
+        monthsData = SearchDataFromResourcesFolder::Get<MonthDataContainerSO>(CalendarPaths::MONTHS_DATA);
+}
+
+void DailyGameMode::Start() {
+    if (!evtPlayDailyGame) return;
+    evtPlayDailyGame->Unsubscribe({this, &DailyGameMode::OnPlayRequest});
+    evtPlayDailyGame->Subscribe({this, &DailyGameMode::OnPlayRequest});
+}
+
+void DailyGameMode::OnDestroy() {
+    if (evtPlayDailyGame) evtPlayDailyGame->Unsubscribe({this, &DailyGameMode::OnPlayRequest});
+}
+
+void DailyGameMode::OnPlayRequest(const std::any&) {
+    if (dailyChallenge) OnDateTimeSelected(dailyChallenge->dateSelected);
+    OnPlayDailyChallenge();
+}
+
+void DailyGameMode::OnPlayDailyChallenge() {
+    if (dtSelected > CalendarDay::Today() || !dtSelected.IsValid()) {
+        engine::Logger::Error("[Daily] A daily game for a day that cannot be played (", dtSelected.year, "-",
+                              dtSelected.month, "-", dtSelected.day, ") does not start.");
+        return;
+    }
+    // The calendar may show another date while this game is played: the
+    // game keeps the key and the date it started with.
+    const bool resume = LoadLevelData();
+    datePlaying = dtSelected;
+    PlayGame(PlayPayload{resume, diffcultIndexDailyChallenge, SudokuModeName::Normal});
+}
+
+bool DailyGameMode::LoadLevelData() {
+    keyResumeLevelData = DailyChallengeKeys::ResumeKey(dtSelected);
+    lastLevel = std::make_shared<SudokuLevelData>();
+    const std::string text = SaveAndLoadData::GetString(keyResumeLevelData, "");
+    if (text.empty()) return false;
+    auto stored = std::make_shared<SudokuLevelData>();
+    // A damaged text stays in the store until this date's next game overwrites it.
+    if (!SudokuLevelData::FromJson(text, *stored, keyResumeLevelData)) return false;
+    lastLevel = stored;
+    return lastLevel->gridSize != 0;
+}
+
+std::string DailyGameMode::GameModeInfo() const {
+    return DailyChallengeKeys::InfoLine(datePlaying);
+}
+
+bool DailyGameMode::NewGame(int diffcultIndex) {
+    if (!GameMode::NewGame(diffcultIndex)) return false;
+    if (!currentLevelData) return false;
+    currentLevelData->Current().totalMistakes = totalMistakesNumber;
+    return true;
+}
+
+void DailyGameMode::ResumeGame() {
+    if (currentLevelData) currentLevelData->SetValue(lastLevel);
+}
+
+void DailyGameMode::SaveData() {
+    // Only the game in play is written, and only under its own date's key.
+    if (IsPlaying() && !keyResumeLevelData.empty() && currentLevelData &&
+        currentLevelData->Current().HasGame())
+        SaveAndLoadData::SaveString(keyResumeLevelData, currentLevelData->Current().ToJson());
+    GameMode::SaveData();
+}
+
+void DailyGameMode::FinishGame(bool winGame) {
+    // The day is stored before anything else runs: a kill right after the
+    // win keeps it.
+    const bool newlyWon = winGame && monthsData && monthsData->MarkDayCompleted(datePlaying);
+    GameMode::FinishGame(winGame);
+    lastLevel = std::make_shared<SudokuLevelData>();
+    if (winGame && dailyChallenge) dailyChallenge->RecordWin(datePlaying, newlyWon);
+}
