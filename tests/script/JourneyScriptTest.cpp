@@ -28,8 +28,15 @@ using Json = nlohmann::ordered_json;
 constexpr const char* OPEN_MAP = "wait 1\ntap menu/journey_card\nwait 1\n";
 // The solved board stays a moment before the result; its Home leads to the map.
 constexpr const char* RESULT_HOME = "wait 2.5\ntap popups/win/card/home_button\nwait 2\n";
-constexpr const char* RESULT_REPLAY = "wait 2.5\ntap popups/win/card/replay_button\nwait 2\n";
 constexpr const char* CURRENT_LEVEL_KEY = "journey_last_level";
+// A Hard win pays 40 experience, which from a new player's level 1 raises
+// the player level: once the result's level bars have played the level-up
+// popup opens over the result (the rank-up popup follows it when a new tier
+// is reached), and a player closes it before touching the result.
+constexpr const char* CLOSE_LEVEL_UP = "tap popups/levelup/card/close_button\nwait 0.8\n";
+constexpr const char* CLOSE_RANK_UP = "tap popups/rankup/card/close_button\nwait 0.6\n";
+// From the solved board: the result, its level bars, then the level-up popup.
+constexpr const char* UNTIL_LEVEL_UP = "wait 5.5\n";
 
 constexpr int LEVELS_IN_A_ROW = 4;
 
@@ -106,9 +113,11 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     // the menu and to the map once more. The states on the result popups
     // hold whatever a win pays; only the map adds the box's two hints.
     const auto played =
-        run.Play(std::string(OPEN_MAP) + TapNode(3) + solve + "wait 2.5\nstate\n" + RESULT_REPLAY + solve +
-                 "wait 2.5\nstate\ntap popups/win/card/home_button\nwait 2\nstate\ntap journey/back_button\nwait 1\n" +
-                 OPEN_MAP + "wait 1\nstate\nquit\n");
+        run.Play(std::string(OPEN_MAP) + TapNode(3) + solve + "wait 2.5\nstate\nwait 3\n" + CLOSE_LEVEL_UP +
+                 "tap popups/win/card/replay_button\nwait 2\n" + solve + "wait 2.5\nstate\nwait 3\n" +
+                 CLOSE_LEVEL_UP + CLOSE_RANK_UP +
+                 "tap popups/win/card/home_button\nwait 2\nstate\ntap journey/back_button\nwait 1\n" + OPEN_MAP +
+                 "wait 1\nstate\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     ASSERT_EQ(played.states.size(), 4u) << played.out;
     const Json& firstResult = played.states[0];
@@ -154,7 +163,8 @@ TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) 
     ASSERT_TRUE(left.is_object());
 
     const auto resumed = run.Play(std::string(OPEN_MAP) + TapNode(5) + "state\n" +
-                                  PlayedLevel(left).SolvingSteps() + RESULT_HOME + TapNode(6) + "state\nquit\n");
+                                  PlayedLevel(left).SolvingSteps() + UNTIL_LEVEL_UP + CLOSE_LEVEL_UP +
+                                  "tap popups/win/card/home_button\nwait 2\n" + TapNode(6) + "state\nquit\n");
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     ASSERT_EQ(resumed.states.size(), 2u) << resumed.out;
     const PlayedLevel taken(resumed.states[0]["level"]);
