@@ -50,7 +50,7 @@ constexpr float GRID_LEFT = (CARD_WIDTH - 7.0f * CELL_WIDTH) * 0.5f;
 constexpr float WEEKDAY_ROW = 84.0f;
 constexpr float GRID_CARD_HEIGHT = 24.0f + WEEKDAY_ROW + 6.0f * CELL_HEIGHT + 24.0f;
 constexpr float PROGRESS_TOP = GRID_TOP + GRID_CARD_HEIGHT + 24.0f;
-constexpr float PROGRESS_HEIGHT = 348.0f;
+constexpr float PROGRESS_HEIGHT = 372.0f;  // room for the trophy line on two lines
 constexpr float PLAY_TOP = PROGRESS_TOP + PROGRESS_HEIGHT + 36.0f;
 constexpr int MAX_GIFTS = 6;
 // Trophy room: twelve trophies in four rows of three.
@@ -338,7 +338,7 @@ void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, Calend
     engine::SceneObject& earned = UiKit::Child(card, "trophy_earned", LEFT, 264.0f, width, 48.0f);
     UiKit::Text(earned, "daily_trophy_earned", UiKit::CAPTION, true, ThemeColors::ACCENT).horizontal =
         engine::HorizontalAlign::Left;
-    engine::SceneObject& waiting = UiKit::Child(card, "trophy_waiting", LEFT, 264.0f, width, 60.0f);
+    engine::SceneObject& waiting = UiKit::Child(card, "trophy_waiting", LEFT, 264.0f, width, 84.0f);
     auto& waitingLabel =
         UiKit::Text(waiting, "daily_trophy_waiting", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     waitingLabel.horizontal = engine::HorizontalAlign::Left;

@@ -54,7 +54,7 @@ engine::Label& UiKit::Text(engine::SceneObject& object, std::string_view key, fl
     label.fontSize = size;
     label.bold = bold;
     label.shrinkToFit = true;
-    label.minFontSize = std::min(size, 28.0f);
+    label.minFontSize = std::min(size, CAPTION);
     auto& localized = object.AddComponent<LocalizedText>();
     localized.localizedVariable = &LocalizedStrings::Get(key);
     localized.Refresh();
@@ -69,7 +69,7 @@ engine::Label& UiKit::PlainText(engine::SceneObject& object, std::string text, f
     label.fontSize = size;
     label.bold = bold;
     label.shrinkToFit = true;
-    label.minFontSize = std::min(size, 28.0f);
+    label.minFontSize = std::min(size, CAPTION);
     Theme(object, role);
     return label;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLayout.h"
 
@@ -32,16 +33,34 @@ Vec2 Label::SizeAt(float size, float maxWidth) const {
     return layout.size;
 }
 
+bool Label::FitsAt(float size, Vec2 box) const {
+    const Vec2 need = SizeAt(size, box.x);
+    return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
+}
+
 float Label::FittedFontSize(Vec2 box) const {
     if (!shrinkToFit) return fontSize;
     float size = fontSize;
     const float floor = std::min(minFontSize, fontSize);
     while (size > floor) {
-        const Vec2 need = SizeAt(size, box.x);
-        if (need.x <= box.x + 0.5f && need.y <= box.y + 0.5f) break;
+        if (FitsAt(size, box)) break;
         size = std::max(floor, size - 2.0f);
     }
     return size;
+}
+
+void Label::WarnWhenOverflowing(float size, Vec2 box) {
+    if (!shrinkToFit || box.x <= 0.0f || box.y <= 0.0f) return;
+    std::uint64_t key = 0;
+    HashMix(key, static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+    HashMix(key, box.x);
+    HashMix(key, box.y);
+    HashMix(key, size);
+    if (key == overflowChecked) return;
+    overflowChecked = key;
+    if (FitsAt(size, box)) return;
+    Logger::Warning("Label ", Object().Path(), " overflows its ", box.x, "x", box.y, " box at ", size,
+                    " px: ", text);
 }
 
 void Label::Draw(IRenderer& renderer, const DrawContext& context) {
@@ -49,8 +68,9 @@ void Label::Draw(IRenderer& renderer, const DrawContext& context) {
     const float scale = context.scale.y;
     const Vec2 unscaledBox{context.rect.width / std::max(context.scale.x, 1e-4f),
                            context.rect.height / std::max(scale, 1e-4f)};
-    const float size = FittedFontSize(unscaledBox) * scale;
-    renderer.DrawText(text, context.rect, Style(size));
+    const float fitted = FittedFontSize(unscaledBox);
+    WarnWhenOverflowing(fitted, unscaledBox);
+    renderer.DrawText(text, context.rect, Style(fitted * scale));
 }
 
 void Label::HashState(std::uint64_t& hash) const {

@@ -32,12 +32,20 @@ public:
     Vec2 PreferredSize(float maxWidth = 0.0f) const;
     // The font size shrinkToFit settles on inside a rectangle of this size.
     float FittedFontSize(Vec2 box) const;
+    // Whether the text at this size stays inside a rectangle of this size.
+    bool FitsAt(float size, Vec2 box) const;
 
     void Draw(IRenderer& renderer, const DrawContext& context) override;
     void HashState(std::uint64_t& hash) const override;
 
 private:
     Vec2 SizeAt(float size, float maxWidth) const;
+    // A text that spills even at the smallest size it may take is a fault of
+    // the layout or of a translation: it is logged once per text and box, so a word
+    // table change that no longer fits shows in the log of any run.
+    void WarnWhenOverflowing(float size, Vec2 box);
+
+    std::uint64_t overflowChecked = 0;  // the text, box and size last checked
 };
 
 }  // namespace engine
