@@ -59,37 +59,54 @@ ToolButton& ToolButton::Build(engine::SceneObject& parent, const char* name, con
     return tool;
 }
 
+// A pill or badge over the disc: its face sits in a ring of the screen's
+// background, so it stays a shape of its own when the disc under it is filled
+// with the same accent. Returns the face.
+engine::Image& ToolButton::AddMark(const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& object = disc->Object().AddChild(name);
+    object.Layout().anchorMin = object.Layout().anchorMax = anchor;
+    object.Layout().anchoredPosition = position;
+    object.Layout().sizeDelta = {size.x + 2.0f * MARK_RING, size.y + 2.0f * MARK_RING};
+    auto& ring = object.AddComponent<engine::Image>();
+    ring.cornerRadius = size.y * 0.5f + MARK_RING;
+    ring.raycastTarget = false;
+    BoardTheme::Tint(ring, BoardColorPaths::BACKGROUND);
+    engine::SceneObject& faceObject = object.AddChild("face");
+    faceObject.Layout().Stretch(MARK_RING, MARK_RING, MARK_RING, MARK_RING);
+    auto& face = faceObject.AddComponent<engine::Image>();
+    face.cornerRadius = size.y * 0.5f;
+    face.raycastTarget = false;
+    return face;
+}
+
+// The pill sits centred on the top edge of the disc, clear of the icon, as wide
+// as the disc and a step on each side, so the longest word ("ВЫКЛ") keeps the
+// caption size.
 void ToolButton::AddPill() {
-    engine::SceneObject& object = disc->Object().AddChild("pill");
-    object.Layout().anchorMin = object.Layout().anchorMax = {1.0f, 0.0f};
-    object.Layout().anchoredPosition = {-6.0f, 10.0f};
-    object.Layout().sizeDelta = {84.0f, 40.0f};
-    pill = &object.AddComponent<engine::Image>();
-    pill->cornerRadius = 20.0f;
-    pill->raycastTarget = false;
-    pillText = &FittedLabel::Add(object, "text", 24.0f, true);
+    pill = &AddMark("pill", {0.5f, 0.0f}, {0.0f, 0.0f}, {PILL_WIDTH, MARK_HEIGHT});
+    pillText = &FittedLabel::Add(pill->Object(), "text", MARK_TEXT_SIZE, true);
     pillText->Object().Layout().Stretch(8.0f, 0.0f, 8.0f, 0.0f);
     SetPill(false);
 }
 
+// A round badge over the disc's top right corner, big enough for two digits.
 void ToolButton::AddBadge() {
-    engine::SceneObject& object = disc->Object().AddChild("badge");
-    object.Layout().anchorMin = object.Layout().anchorMax = {1.0f, 0.0f};
-    object.Layout().anchoredPosition = {-10.0f, 12.0f};
-    object.Layout().sizeDelta = {48.0f, 48.0f};
-    badge = &object.AddComponent<engine::Image>();
-    badge->cornerRadius = 24.0f;
-    badge->raycastTarget = false;
-    BoardTheme::Tint(*badge, BoardColorPaths::ACCENT);
-    badgeText = &FittedLabel::Add(object, "text", 26.0f, true);
-    badgeText->Object().Layout().Stretch();
+    badgeFace = &AddMark("badge", {1.0f, 0.0f}, {-8.0f, 10.0f}, {BADGE_SIZE, BADGE_SIZE});
+    badge = badgeFace->Object().Parent()->GetComponent<engine::Image>();
+    BoardTheme::Tint(*badgeFace, BoardColorPaths::ACCENT);
+    badgeText = &FittedLabel::Add(badgeFace->Object(), "text", MARK_TEXT_SIZE, true);
+    badgeText->Object().Layout().Stretch(4.0f, 0.0f, 4.0f, 0.0f);
     BoardTheme::Tint(*badgeText, BoardColorPaths::ON_ACCENT);
 }
 
+// Notes on fill the whole disc with the accent, the icon and the pill follow,
+// so the state reads from across the room and not from the pill's word alone.
 void ToolButton::SetPill(bool on) {
     if (!pill) return;
     BoardTheme::Tint(*pill, on ? BoardColorPaths::ACCENT : BoardColorPaths::TOGGLE_OFF);
     BoardTheme::Tint(*pillText, on ? BoardColorPaths::ON_ACCENT : BoardColorPaths::TEXT);
+    BoardTheme::Tint(*disc, on ? BoardColorPaths::ACCENT : BoardColorPaths::ACCENT_SOFT);
+    BoardTheme::Tint(*icon, on ? BoardColorPaths::ON_ACCENT : BoardColorPaths::ACCENT);
     pillLocalized = &Localize(*pillText, on ? PILL_ON_KEY : PILL_OFF_KEY);
 }
 
