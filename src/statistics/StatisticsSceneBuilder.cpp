@@ -38,7 +38,8 @@ namespace {
 constexpr float CARD_LEFT = 48.0f;
 constexpr float INNER_WIDTH = UiKit::POPUP_WIDTH - 2.0f * CARD_LEFT;
 constexpr float TAB_HEIGHT = 96.0f;
-constexpr float SUB_TAB_HEIGHT = 84.0f;
+// Both rows of tabs are controls of the same height, a touch target of eight steps.
+constexpr float SUB_TAB_HEIGHT = TAB_HEIGHT;
 constexpr int SUB_TAB_COLUMNS = 3;
 constexpr int SUB_TAB_ROWS = 2;
 constexpr int MODE_TAB_COLUMNS = 3;
@@ -120,8 +121,9 @@ StatisticsObjects StatisticsSceneBuilder::Build(engine::SceneObject& parent, con
 
 StatisticsPopup& StatisticsSceneBuilder::BuildStatisticsPopup(const NavigationRefs& nav,
                                                               StatisticsContainer& container) {
-    // Room for two rows of mode tabs.
-    constexpr float CARD_HEIGHT = 1568.0f;
+    // Room for two rows of mode tabs, two of sub tabs, the eight figures and
+    // the close pill three steps below them.
+    constexpr float CARD_HEIGHT = 1596.0f;
     engine::SceneObject* card = nullptr;
     auto& popup = MakePopup<StatisticsPopup>(nav, ConstValue::POPUP_STATISTICS, CARD_HEIGHT, true, card);
     auto* modes =
