@@ -65,7 +65,14 @@ void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType
     ICell* cell = gridCells.Get(row, col);
     if (!cell) return;
     const bool regionHighlight = enabledRegionHighlight && enabledRegionHighlight->GetValue();
-    cell->SetCellColor(regionHighlight ? ICell::CellColorType::SubSelected_BKG
-                                       : ICell::CellColorType::Default_BKG);
+    cell->SetCellColor(!regionHighlight ? ICell::CellColorType::Default_BKG
+                       : IsWrong(row, col) ? ICell::CellColorType::Wrong_BKG
+                                           : ICell::CellColorType::SubSelected_BKG);
     cellsAroundData.Add(cell, kind);
+}
+
+// A wrong number keeps its warning colour inside the painted area: the region
+// colour would hide it exactly where the player is looking.
+bool CellsAroundCellSelected::IsWrong(int row, int col) const {
+    return levelData && levelData->IsInside(row, col) && levelData->GetCellType(row, col) == CellType::Wrong;
 }

@@ -36,4 +36,5 @@ public:
 protected:
     virtual void ScanCellsAround(int row, int col, ICell* selected);
     void SetColorCellAround(int row, int col, CellsAreaType kind);
+    bool IsWrong(int row, int col) const;
 };

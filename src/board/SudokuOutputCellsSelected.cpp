@@ -106,8 +106,8 @@ void SudokuOutputCellsSelected::HighlightSameNumberCellSelected(int number) {
     for (ICell* cell : cellAroundData->cells) {
         if (cell == cellSelected)
             cell->SetCellColor(ColorType::MainSelected_BKG);
-        else if (selectedWrong && cell->NumberOnCell() == number)
-            cell->SetCellColor(ColorType::Wrong_BKG);
+        else if ((selectedWrong && cell->NumberOnCell() == number) || typeOf(cell) == CellType::Wrong)
+            cell->SetCellColor(ColorType::Wrong_BKG);  // wrong wins over the area's colour
         else
             cell->SetCellColor(ColorType::SubSelected_BKG);
     }
