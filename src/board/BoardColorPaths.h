@@ -12,6 +12,7 @@ public:
     static constexpr const char* DIGIT_WRONG = "Themes/colors/digit_wrong";
     static constexpr const char* DIGIT_PLACED = "Themes/colors/digit_placed";
     static constexpr const char* LINE_THICK = "Themes/colors/line_thick";
+    static constexpr const char* CAGE_LINE = "Themes/colors/cage_line";
     static constexpr const char* LINE_THIN = "Themes/colors/line_thin";
     static constexpr const char* TEXT = "Themes/colors/text";
     static constexpr const char* TEXT_SECONDARY = "Themes/colors/text_secondary";

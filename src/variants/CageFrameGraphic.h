@@ -1,6 +1,6 @@
 #pragma once
 // Draws one cell's piece of a killer cage frame: the dashes of CageFrameLines, in the
-// secondary text colour, or in the accent while the cage is the selected one.
+// cage line colour, or in the accent while the cage is the selected one.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,6 +13,8 @@ public:
     std::vector<engine::Rect> dashes;
     float referenceSize = 112.0f;
     bool selected = false;
+    // 0..1: how far each dash has grown from its centre (the reveal of a new game).
+    float reveal = 1.0f;
     IVariable<engine::Color>* normalColor = nullptr;
     IVariable<engine::Color>* selectedColor = nullptr;
 
@@ -23,4 +25,5 @@ public:
 
 private:
     engine::Color CurrentColor() const;
+    engine::Rect Grown(const engine::Rect& dash) const;
 };

@@ -47,13 +47,14 @@ std::vector<engine::Rect> CageFrameLines::Dashes(float size, float thickness, Si
     return dashes;
 }
 
-// Dashes along one line at `across`, clipped to [from, to]. A dash of 4/7 of a period is
+// Dashes along one line at `across`, clipped to [from, to]. A dash of 2/3 of a period is
 // centred in each period, so the gaps fall on the cell edges, the corners (half a period
 // in) on dashes, and lines of neighbouring cells run on in step.
 void CageFrameLines::AddDashes(std::vector<engine::Rect>& out, float size, float thickness, bool horizontal,
                                float across, float from, float to) {
     const float period = size / 8.0f;
-    const float dash = period * 4.0f / 7.0f;
+    // Long dashes with short gaps: at a phone's size a thin line of dots reads as grey noise.
+    const float dash = period * 2.0f / 3.0f;
     const float half = thickness * 0.5f;
     for (int k = 0; k < 8; ++k) {
         const float centre = (k + 0.5f) * period;

@@ -27,7 +27,7 @@ CellOutputKillerMode& CellOutputKillerMode::Build(ICell& boardCell) {
     auto& view = overlay.AddComponent<CellOutputKillerMode>();
     auto& frame = overlay.AddComponent<CageFrameGraphic>();
     frame.referenceSize = CELL;
-    frame.normalColor = BoardTheme::Holder(BoardColorPaths::TEXT_SECONDARY);
+    frame.normalColor = BoardTheme::Holder(BoardColorPaths::CAGE_LINE);
     frame.selectedColor = BoardTheme::Holder(BoardColorPaths::ACCENT);
     view.frame = &frame;
 

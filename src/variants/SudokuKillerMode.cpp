@@ -6,6 +6,7 @@
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/SaveAndLoadData.h"
 #include "util/RandomUtility.h"
+#include "variants/CageFrameReveal.h"
 #include "variants/CellOutputKillerMode.h"
 #include "variants/CellsKillerAroundCellSelected.h"
 #include "variants/KillerCageShapes.h"
@@ -29,6 +30,8 @@ KillerCagesData::CorrectNumber CorrectNumberOf(const SudokuLevelData& record) {
 SudokuGameMode& SudokuKillerMode::Build(engine::SceneObject& parent, SudokuGameModeFactory& registry) {
     auto& variant = parent.AddChild("SudokuKillerMode").AddComponent<SudokuKillerMode>();
     variant.sudokuGameModeFactory = &registry;
+    // The cages of every game shown, new or taken up again, are drawn in.
+    variant.onStartPlayKillerMode.Bind([&variant] { CageFrameReveal::Play(variant.gridCellKiller); });
     return variant;
 }
 
