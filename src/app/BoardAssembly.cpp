@@ -66,7 +66,7 @@ void ShowModeInfo(const BoardWiring& wiring) {
     GameModeFactory* modes = wiring.play ? wiring.play->gameModeFactory : nullptr;
     GameMode* mode = modes ? modes->currentGameMode : nullptr;
     wiring.view->ShowModeTitle(mode ? mode->GetGameModeName() : GameModeName::Normal);
-    wiring.view->ShowDifficulty(name);
+    wiring.view->ShowDifficulty(name, mode ? mode->sudokuModeName : SudokuModeName::Normal);
 }
 
 void ShowMistakes(const BoardWiring& wiring) {

@@ -87,6 +87,8 @@ void GameScreenView::BuildInfoRow(engine::SceneObject& screen) {
     // Three columns of 312 around the centre of the board, the pause key last.
     difficulty->Object().Layout().PlaceTopLeft(0, 0, 312, 80);
     difficulty->horizontal = engine::HorizontalAlign::Left;
+    // "Congelado · Difícil" needs two lines at the caption size rather than less.
+    difficulty->wrap = true;
     difficultyLocalized = &Localize(*difficulty, nullptr);
     mistakes = &AddText(row, "mistakes", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
     mistakes->Object().Layout().PlaceTopLeft(348, 0, 312, 80);
@@ -193,8 +195,29 @@ void GameScreenView::ShowModeTitle(GameModeName mode) {
     titleLocalized->Refresh();
 }
 
-void GameScreenView::ShowDifficulty(IVariable<std::string>* name) {
+const char* GameScreenView::VariantNameKey(SudokuModeName variant) {
+    switch (variant) {
+        case SudokuModeName::Killer:
+            return "variant_killer";
+        case SudokuModeName::Frozen:
+            return "variant_frozen";
+        case SudokuModeName::Normal:
+            break;
+    }
+    return nullptr;
+}
+
+void GameScreenView::ShowDifficulty(IVariable<std::string>* name, SudokuModeName variant) {
     if (!difficultyLocalized) return;
+    const char* variantKey = VariantNameKey(variant);
+    if (name && variantKey) {
+        IVariable<std::string>* pattern = &LocalizedStrings::Get(VARIANT_DIFFICULTY_KEY);
+        IVariable<std::string>* variantName = &LocalizedStrings::Get(variantKey);
+        variantDifficultyText.compute = [pattern, variantName, name] {
+            return LocalizedPatternVariable::Fill(pattern->GetValue(), {variantName->GetValue(), name->GetValue()});
+        };
+        name = &variantDifficultyText;
+    }
     difficultyLocalized->localizedVariable = name;
     if (!name) difficulty->SetText("");
     difficultyLocalized->Refresh();

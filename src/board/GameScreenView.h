@@ -9,8 +9,10 @@
 #include <string>
 
 #include "board/LocalizedPatternVariable.h"
+#include "ui/ComputedStringVariable.h"
 #include "engine/core/Component.h"
 #include "play/GameModeName.h"
+#include "play/SudokuModeName.h"
 #include "shared/IVariable.h"
 
 namespace engine {
@@ -32,6 +34,8 @@ public:
     static constexpr float PAD_HEIGHT = 220.0f;
     static constexpr float KEY_WIDTH = 112.0f;
     static constexpr const char* MISTAKES_KEY = "game_mistakes_count";
+    // "{0} · {1}": a rule variant's name before the difficulty.
+    static constexpr const char* VARIANT_DIFFICULTY_KEY = "game_variant_difficulty";
 
     engine::Button* backButton = nullptr;
     engine::Button* settingsButton = nullptr;
@@ -65,12 +69,15 @@ public:
     // The title of the mode in play, in the current language.
     void ShowModeTitle(GameModeName mode);
     // The difficulty's name holder (the difficulty container's localized
-    // name, or any info text); null leaves the place empty.
-    void ShowDifficulty(IVariable<std::string>* name);
+    // name, or any info text); null leaves the place empty. A killer or
+    // frozen game names its variant first ("Killer · Hard").
+    void ShowDifficulty(IVariable<std::string>* name, SudokuModeName variant = SudokuModeName::Normal);
     // "Mistakes current/total" in the current language.
     void ShowMistakes(int current, int total);
     // The word-table key of a mode's name.
     static const char* ModeTitleKey(GameModeName mode);
+    // The word-table key of a rule variant's name; null for the normal rules.
+    static const char* VariantNameKey(SudokuModeName variant);
 
 private:
     void BuildTopBar(engine::SceneObject& screen);
@@ -80,4 +87,6 @@ private:
     void BuildNumberPreview();
 
     LocalizedPatternVariable mistakesText;
+    // The variant and the difficulty, made again on a language change.
+    ComputedStringVariable variantDifficultyText;
 };
