@@ -9,6 +9,7 @@
 #include "board/SudokuOutputGridCellsAnimation.h"
 #include "board/SudokuOutputWinAnimation.h"
 #include "engine/ui/CanvasGroup.h"
+#include "variants/CellsKillerAroundCellSelected.h"
 
 namespace boardtest {
 namespace {
@@ -96,6 +97,65 @@ INSTANTIATE_TEST_SUITE_P(
                                     Bkg::Default_BKG, Bkg::Default_BKG},
                       SelectionCase{false, false, Bkg::MainSelected_BKG, Bkg::Default_BKG, Bkg::Default_BKG,
                                     Bkg::Default_BKG}));
+
+// A wrong number in the area keeps the wrong colour: the area's colour would hide the
+// warning where the player looks. Its digit differs from the selected clue's, so only the
+// area paints it.
+struct WrongInAreaCase {
+    bool region;
+    bool sameNumber;
+    Bkg wrongCell;  // (4, 0), in the row of the selected clue (4, 4)
+};
+
+class WrongInArea : public BoardSelectionTest, public ::testing::WithParamInterface<WrongInAreaCase> {
+public:
+    // A wrong digit for (4, 0) that is not the digit of the clue at (4, 4).
+    int WrongDigitBesideTheClue() {
+        int digit = WrongDigit(4, 0);
+        if (digit == Record().GetNumberToCellOutput(4, 4)) digit = digit % 9 + 1;
+        if (digit == Correct(4, 0)) digit = digit % 9 + 1;
+        return digit;
+    }
+};
+
+TEST_P(WrongInArea, KeepsTheWrongColourOverTheAreaColour) {
+    const WrongInAreaCase c = GetParam();
+    Highlights(c.region, c.sameNumber);
+    Place(4, 0, WrongDigitBesideTheClue());
+    ASSERT_EQ(Record().GetCellType(4, 0), CellType::Wrong);
+    Select(4, 4);
+    EXPECT_EQ(Color(4, 0), c.wrongCell);
+    EXPECT_EQ(Color(4, 1), c.region || c.sameNumber ? Bkg::SubSelected_BKG : Bkg::Default_BKG)
+        << "the rest of the area keeps its colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WrongInArea,
+                         ::testing::Values(WrongInAreaCase{true, true, Bkg::Wrong_BKG},
+                                           WrongInAreaCase{false, true, Bkg::Wrong_BKG},
+                                           WrongInAreaCase{true, false, Bkg::Wrong_BKG},
+                                           // Nothing is highlighted, so nothing is painted.
+                                           WrongInAreaCase{false, false, Bkg::Default_BKG}),
+                         [](const ::testing::TestParamInfo<WrongInAreaCase>& info) {
+                             return std::string(info.param.region ? "Region" : "NoRegion") +
+                                    (info.param.sameNumber ? "SameNumber" : "NoSameNumber");
+                         });
+
+// The killer's area is the selected cell's cage: a wrong number in it keeps the wrong colour too.
+TEST_F(WrongInArea, KeepsTheWrongColourInTheSelectedCage) {
+    Highlights(true, false);
+    Place(4, 0, WrongDigitBesideTheClue());
+    CellsKillerAroundCellSelected scan;
+    scan.Setup(holder->GetValue(), Output().gridCells);
+    CellsKiller cage;
+    cage.cellsGridPosition = {{4, 4}, {4, 0}, {3, 0}};
+    const std::vector<CellsKiller> cages{cage};
+    const CellsKillerAroundCellSelected::GroupIds ids{{{4, 4}, 0}, {{4, 0}, 0}, {{3, 0}, 0}};
+    scan.LoadContentCellsKiller(&ids, &cages, nullptr);
+    scan.CellsAroundSelected(4, 4, &Cell(4, 4));
+    EXPECT_EQ(Color(4, 0), Bkg::Wrong_BKG);
+    EXPECT_EQ(Color(3, 0), Bkg::SubSelected_BKG);
+    EXPECT_EQ(Color(4, 1), Bkg::Default_BKG) << "the row is not the killer's area";
+}
 
 TEST_F(BoardSelectionTest, CentreCellAreaHasTwentyOneCellsAndNineOfEachKind) {
     Select(4, 4);
