@@ -38,7 +38,21 @@ void LocalizedText::OnDestroy() {
 void LocalizedText::OnLanguageIndexChange(int) {
     // An inactive label refreshes when it turns on.
     if (!IsActiveAndEnabled()) return;
-    if (auto* localized = dynamic_cast<StringLocalizedVariable*>(localizedVariable)) localized->RefreshNow();
+    if (auto* localized = dynamic_cast<StringLocalizedVariable*>(localizedVariable)) {
+        localized->RefreshNow();
+    } else if (localizedVariable) {
+        // A text made from localized holders (a date, "Killer · Hard") reads
+        // them before they switch; it is made again once they have.
+        StopRoutine(pendingRefresh);
+        pendingRefresh = StartRoutine(RefreshAfterHoldersSwitched());
+    }
+    Refresh();
+}
+
+engine::Routine LocalizedText::RefreshAfterHoldersSwitched() {
+    co_await engine::NextFixedStep{};
+    co_await engine::EndOfFrame{};
+    pendingRefresh = 0;
     Refresh();
 }
 

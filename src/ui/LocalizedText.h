@@ -28,6 +28,9 @@ public:
     void Refresh();
 
 private:
+    engine::Routine RefreshAfterHoldersSwitched();
+
+    engine::RoutineId pendingRefresh = 0;
     bool subscribed = false;
     // The channel belongs to the asset library; after it was released the
     // pointer is stale and must not be touched.

@@ -4,6 +4,7 @@
 #include "FrontendFixture.h"
 #include "engine/ui/Label.h"
 #include "puzzle/CSVParse.h"
+#include "ui/ComputedStringVariable.h"
 #include "ui/LanguageItem.h"
 #include "ui/LanguageList.h"
 #include "ui/LocalizedStrings.h"
@@ -159,6 +160,24 @@ TEST_F(FrontendFixture, ALabelShowsTheNewLanguageInTheFrameOfTheChange) {
     Language().Save(1);
     LanguageChannel().Raise(1);
     EXPECT_EQ(label.text, "Ajustes");
+}
+
+// A text made by code from localized holders (the menu's date, "Killer · Hard") reads
+// them while they still hold the old language; it must follow once they switched.
+TEST_F(FrontendFixture, AComputedTextFollowsTheLanguageOfTheHoldersItReads) {
+    StringLocalizedVariable& variant = LocalizedStrings::Get("variant_killer");
+    StringLocalizedVariable& difficulty = LocalizedStrings::Get("tool_notes");
+    ComputedStringVariable computed;
+    computed.compute = [&] { return variant.GetValue() + " · " + difficulty.GetValue(); };
+    engine::SceneObject& object = scene->Root().AddChild("label");
+    auto& label = object.AddComponent<engine::Label>();
+    object.AddComponent<LocalizedText>().localizedVariable = &computed;
+    Frames(1);
+    EXPECT_EQ(label.text, "Killer · Notes");
+    Language().Save(6);
+    LanguageChannel().Raise(6);
+    Frames(3);
+    EXPECT_EQ(label.text, "Киллер · Заметки");
 }
 
 TEST_F(FrontendFixture, AnInactiveLabelShowsTheNewLanguageWhenItTurnsOn) {
