@@ -16,12 +16,14 @@
 namespace {
 
 constexpr float BAR_HEIGHT = 16.0f;
+// Name, bar and hearts close up so the hearts end a step above the board.
+constexpr float HEARTS_TOP = 68.0f;
 constexpr float PICKER_ITEM = 132.0f;
 constexpr float PICKER_PAD = 24.0f;
 constexpr const char* OPPONENT_BAR_COLOR = "#FF8A3DFF";
 
 DuelScoreBar& BuildBar(engine::SceneObject& side, bool mine) {
-    engine::SceneObject& track = UiKit::Child(side, "bar", 0.0f, 52.0f, DuelHudView::SIDE_WIDTH, BAR_HEIGHT);
+    engine::SceneObject& track = UiKit::Child(side, "bar", 0.0f, 48.0f, DuelHudView::SIDE_WIDTH, BAR_HEIGHT);
     UiKit::Panel(track, ThemeColors::DIVIDER, BAR_HEIGHT * 0.5f).raycastTarget = false;
     engine::SceneObject& fillObject = track.AddChild("fill");
     fillObject.Layout().Stretch();
@@ -88,7 +90,7 @@ void DuelHudView::BuildSide(engine::SceneObject& parent, bool mine) {
                                             UiKit::CAPTION, true, mine ? ThemeColors::ACCENT : ThemeColors::TEXT);
     score.horizontal = engine::HorizontalAlign::Right;
     bar.progressInfo = &score;
-    engine::SceneObject& hearts = UiKit::Child(side, "hearts", mine ? 0.0f : SIDE_WIDTH - 156.0f, 76.0f, 156.0f, 44.0f);
+    engine::SceneObject& hearts = UiKit::Child(side, "hearts", mine ? 0.0f : SIDE_WIDTH - 156.0f, HEARTS_TOP, 156.0f, 44.0f);
     if (mine) {
         myName = &name;
         myBar = &bar;
