@@ -84,11 +84,15 @@ void GameScreenView::BuildInfoRow(engine::SceneObject& screen) {
     engine::SceneObject& row = screen.AddChild("info");
     row.Layout().PlaceTopLeft(BOARD_LEFT, 220, BOARD_SIDE, 80);
     difficulty = &AddText(row, "difficulty", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
-    // Three columns of 312 around the centre of the board, the pause key last.
-    difficulty->Object().Layout().PlaceTopLeft(0, 0, 312, 80);
+    // Three columns of 312 around the centre of the board, the pause key last;
+    // the difficulty reaches a step short of the mistakes column, for the
+    // variant's name before it.
+    difficulty->Object().Layout().PlaceTopLeft(0, 0, 336, 80);
     difficulty->horizontal = engine::HorizontalAlign::Left;
-    // "Congelado · Difícil" needs two lines at the caption size rather than less.
+    // "Killer · Hard" shrinks on one line first; a longer pair takes two lines
+    // at the caption size rather than less.
     difficulty->wrap = true;
+    difficulty->wrapLast = true;
     difficultyLocalized = &Localize(*difficulty, nullptr);
     mistakes = &AddText(row, "mistakes", 42.0f, false, BoardColorPaths::TEXT_SECONDARY);
     mistakes->Object().Layout().PlaceTopLeft(348, 0, 312, 80);

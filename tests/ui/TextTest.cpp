@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/IFontMetrics.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/MarkupParser.h"
 #include "engine/ui/TextLayout.h"
 
@@ -110,4 +112,34 @@ TEST(TextLayoutWrap, MeasuresStyledPiecesAndInlineSprites) {
 
     const auto plain = TextLayout::Build("<b>raw</b>", 20, false, base, false, 0, 1.0f, metrics);
     EXPECT_EQ(Lines(plain), std::vector<std::string>{"<b>raw</b>"});
+}
+
+// A label that must fit shrinks to its floor before it spills; with wrapLast a short
+// text stays on one line down to the floor and takes a second line only below it.
+TEST(LabelFit, ShrinksToItsFloorOnOneLineBeforeItWraps) {
+    FixedMetrics metrics;
+    IFontMetrics::SetCurrent(&metrics);
+    struct Case {
+        const char* text;
+        bool wrapLast;
+        float size;  // the size it settles on in a 200 x 60 box, floor 16
+    };
+    const std::vector<Case> cases = {
+        {"Killer Hard", false, 20},            // 110 wide: fits at full size
+        {"Killer Hard plus", false, 20},       // 160 wide at 20: still one line
+        {"Killer Hard plus more", false, 20},  // wraps at 20 onto two lines of 25
+        {"Killer Hard plus more", true, 18},   // one line of 189 at 18 instead
+        {"Killer Hard plus more words", true, 20},  // too long for one line at 16: wraps at 20
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Label label;
+        label.text = c.text;
+        label.fontSize = 20;
+        label.shrinkToFit = true;
+        label.minFontSize = 16;
+        label.wrapLast = c.wrapLast;
+        EXPECT_FLOAT_EQ(label.FittedFontSize({200, 60}), c.size);
+    }
+    IFontMetrics::SetCurrent(nullptr);
 }

@@ -38,15 +38,28 @@ bool Label::FitsAt(float size, Vec2 box) const {
     return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
 }
 
-float Label::FittedFontSize(Vec2 box) const {
-    if (!shrinkToFit) return fontSize;
+template <class Fits>
+float Label::LargestSize(float floor, Fits fits) const {
     float size = fontSize;
-    const float floor = std::min(minFontSize, fontSize);
     while (size > floor) {
-        if (FitsAt(size, box)) break;
+        if (fits(size)) break;
         size = std::max(floor, size - 2.0f);
     }
     return size;
+}
+
+float Label::FittedFontSize(Vec2 box) const {
+    if (!shrinkToFit) return fontSize;
+    const float floor = std::min(minFontSize, fontSize);
+    if (wrap && wrapLast) {
+        auto onOneLine = [&](float size) {
+            const Vec2 need = SizeAt(size, 0.0f);
+            return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
+        };
+        const float single = LargestSize(floor, onOneLine);
+        if (onOneLine(single)) return single;
+    }
+    return LargestSize(floor, [&](float size) { return FitsAt(size, box); });
 }
 
 void Label::WarnWhenOverflowing(float size, Vec2 box) {
@@ -78,7 +91,7 @@ void Label::HashState(std::uint64_t& hash) const {
     HashMix(hash, static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
     HashMix(hash, fontSize);
     HashMix(hash,
-            static_cast<std::uint64_t>((bold ? 1 : 0) | (wrap ? 2 : 0) | (richText ? 4 : 0) |
+            static_cast<std::uint64_t>((bold ? 1 : 0) | (wrap ? 2 : 0) | (richText ? 4 : 0) | (wrapLast ? 128 : 0) |
                                        static_cast<int>(horizontal) << 3 | static_cast<int>(vertical) << 5));
     HashMix(hash, lineSpacing);
 }

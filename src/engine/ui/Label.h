@@ -22,6 +22,9 @@ public:
     // Long translations shrink down to minFontSize before they overflow.
     bool shrinkToFit = false;
     float minFontSize = 24.0f;
+    // With wrap and shrinkToFit: a short text (a chip, an info line) stays on
+    // one line down to minFontSize and takes a second line only below that.
+    bool wrapLast = false;
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
@@ -40,6 +43,9 @@ public:
 
 private:
     Vec2 SizeAt(float size, float maxWidth) const;
+    // The largest size from fontSize down to floor that passes `fits`, else floor.
+    template <class Fits>
+    float LargestSize(float floor, Fits fits) const;
     // A text that spills even at the smallest size it may take is a fault of
     // the layout or of a translation: it is logged once per text and box, so a word
     // table change that no longer fits shows in the log of any run.
