@@ -448,11 +448,12 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     UiKit::Panel(done, ThemeColors::ACCENT, 36.0f).raycastTarget = false;
     UiKit::Icon(UiKit::Child(done, "icon", 16.0f, 16.0f, 40.0f, 40.0f), "Icons/check.svg",
                 ThemeColors::ON_ACCENT);
-    engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 280.0f, width - 72.0f, 40.0f);
+    // Under the date line, ending 36 px above the card edge as the other cards' subtitles do.
+    engine::SceneObject& status = UiKit::Child(card, "today_status", 36.0f, 260.0f, width - 72.0f, 40.0f);
     auto& open = UiKit::Text(status, "card_daily_open", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     open.horizontal = engine::HorizontalAlign::Left;
     open.wrap = false;
-    engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 280.0f, width - 72.0f, 40.0f);
+    engine::SceneObject& solved = UiKit::Child(card, "today_solved", 36.0f, 260.0f, width - 72.0f, 40.0f);
     auto& solvedLabel = UiKit::Text(solved, "card_daily_done", UiKit::CAPTION, true, ThemeColors::ACCENT);
     solvedLabel.horizontal = engine::HorizontalAlign::Left;
     solvedLabel.wrap = false;
