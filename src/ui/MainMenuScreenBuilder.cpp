@@ -13,6 +13,7 @@
 #include "ui/UIPopupContainer.h"
 #include "ui/UIScreenContainer.h"
 #include "ui/UiKit.h"
+#include "ui/UniformTextSize.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr ModeCard CARDS[] = {
      ConstValue::ScreenObjName::EXPLORE},
 };
 
-void BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const NavigationRefs& nav) {
+engine::Label& BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const NavigationRefs& nav) {
     const float x = LEFT + (index % 2) * (CARD_WIDTH + CARD_GAP);
     const float y = 420.0f + (index / 2) * (CARD_HEIGHT + CARD_GAP);
     engine::SceneObject& object = UiKit::Child(menu, card.name, x, y, CARD_WIDTH, CARD_HEIGHT);
@@ -60,6 +61,7 @@ void BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const
                                  card.subtitleKey, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     subtitle.horizontal = engine::HorizontalAlign::Left;
     subtitle.vertical = engine::VerticalAlign::Top;
+    return title;
 }
 
 void BuildContinue(engine::SceneObject& menu, MainMenuScreen& screen) {
@@ -117,7 +119,10 @@ MainMenuScreen& MainMenuScreenBuilder::Build(engine::SceneObject& parent, const 
     engine::SceneObject& accent = UiKit::Child(menu, "title_accent", 500.0f, 330.0f, 80.0f, 8.0f);
     UiKit::Panel(accent, ThemeColors::ACCENT, 4.0f).raycastTarget = false;
 
-    for (int i = 0; i < 4; ++i) BuildCard(menu, CARDS[i], i, nav);
+    // The four card titles share one size, so none looks smaller than its neighbours.
+    auto& cardTitles = menu.AddComponent<UniformTextSize>();
+    cardTitles.baseSize = UiKit::BUTTON_LABEL;
+    for (int i = 0; i < 4; ++i) cardTitles.labels.push_back(&BuildCard(menu, CARDS[i], i, nav));
     BuildContinue(menu, screen);
 
     engine::SceneObject& play = UiKit::Child(menu, "play_button", LEFT, 1368.0f, WIDTH, UiKit::PILL_HEIGHT);

@@ -1,5 +1,6 @@
 // The built front end: menu, settings and language list, driven by taps.
 #include <algorithm>
+#include <set>
 #include "FrontendFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "ui/UIPopup.h"
 #include "ui/UIPopupContainer.h"
 #include "ui/UIScreenContainer.h"
+#include "ui/UiKit.h"
 
 namespace {
 
@@ -94,6 +96,29 @@ TEST_F(MenuTest, SettingsSwitchLanguageAndThemeOnTheOpenScreens) {
     EXPECT_TRUE(Tap("popups/settings/card/close_button"));
     Seconds(0.5f);
     EXPECT_FALSE(front->nav.popups->IsPopupOpen());
+}
+
+// The four card titles share one size: the largest at which the longest one fits, in
+// the language the player picks too.
+TEST_F(MenuTest, TheCardTitlesShareOneSize) {
+    auto titleSizes = [this] {
+        std::set<float> sizes;
+        for (const char* card : {"daily_card", "journey_card", "battle_card", "explore_card"}) {
+            auto& label = *Find(std::string("menu/") + card + "/title").GetComponent<engine::Label>();
+            const float size = label.FittedFontSize(label.Object().Layout().sizeDelta);
+            EXPECT_EQ(size, label.fontSize) << label.text << " fits at the shared size";
+            sizes.insert(size);
+        }
+        return sizes;
+    };
+    const auto english = titleSizes();
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_LT(*english.begin(), UiKit::BUTTON_LABEL) << "Daily Challenge needs less than the full size";
+    Language().Save(5);
+    LanguageChannel().Raise(5);
+    Frames(3);
+    EXPECT_EQ(Text("menu/daily_card/title"), "Sfida del giorno");
+    EXPECT_EQ(titleSizes().size(), 1u);
 }
 
 TEST_F(MenuTest, SettingRowsWriteTheirPersistedSettings) {
