@@ -65,7 +65,7 @@ void CellsAroundCellSelected::SetColorCellAround(int row, int col, CellsAreaType
     ICell* cell = gridCells.Get(row, col);
     if (!cell) return;
     const bool regionHighlight = enabledRegionHighlight && enabledRegionHighlight->GetValue();
-    cell->SetCellColor(!regionHighlight ? ICell::CellColorType::Default_BKG
+    cell->SetCellColor(!regionHighlight    ? ICell::CellColorType::Default_BKG
                        : IsWrong(row, col) ? ICell::CellColorType::Wrong_BKG
                                            : ICell::CellColorType::SubSelected_BKG);
     cellsAroundData.Add(cell, kind);

@@ -218,7 +218,8 @@ void GameScreenView::ShowDifficulty(IVariable<std::string>* name, SudokuModeName
         IVariable<std::string>* pattern = &LocalizedStrings::Get(VARIANT_DIFFICULTY_KEY);
         IVariable<std::string>* variantName = &LocalizedStrings::Get(variantKey);
         variantDifficultyText.compute = [pattern, variantName, name] {
-            return LocalizedPatternVariable::Fill(pattern->GetValue(), {variantName->GetValue(), name->GetValue()});
+            return LocalizedPatternVariable::Fill(pattern->GetValue(),
+                                                  {variantName->GetValue(), name->GetValue()});
         };
         name = &variantDifficultyText;
     }

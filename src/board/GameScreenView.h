@@ -9,11 +9,11 @@
 #include <string>
 
 #include "board/LocalizedPatternVariable.h"
-#include "ui/ComputedStringVariable.h"
 #include "engine/core/Component.h"
 #include "play/GameModeName.h"
 #include "play/SudokuModeName.h"
 #include "shared/IVariable.h"
+#include "ui/ComputedStringVariable.h"
 
 namespace engine {
 class Button;

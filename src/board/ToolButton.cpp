@@ -62,7 +62,8 @@ ToolButton& ToolButton::Build(engine::SceneObject& parent, const char* name, con
 // A pill or badge over the disc: its face sits in a ring of the screen's
 // background, so it stays a shape of its own when the disc under it is filled
 // with the same accent. Returns the face.
-engine::Image& ToolButton::AddMark(const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+engine::Image& ToolButton::AddMark(const char* name, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size) {
     engine::SceneObject& object = disc->Object().AddChild(name);
     object.Layout().anchorMin = object.Layout().anchorMax = anchor;
     object.Layout().anchoredPosition = position;

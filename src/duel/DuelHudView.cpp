@@ -90,7 +90,8 @@ void DuelHudView::BuildSide(engine::SceneObject& parent, bool mine) {
                                             UiKit::CAPTION, true, mine ? ThemeColors::ACCENT : ThemeColors::TEXT);
     score.horizontal = engine::HorizontalAlign::Right;
     bar.progressInfo = &score;
-    engine::SceneObject& hearts = UiKit::Child(side, "hearts", mine ? 0.0f : SIDE_WIDTH - 156.0f, HEARTS_TOP, 156.0f, 44.0f);
+    engine::SceneObject& hearts =
+        UiKit::Child(side, "hearts", mine ? 0.0f : SIDE_WIDTH - 156.0f, HEARTS_TOP, 156.0f, 44.0f);
     if (mine) {
         myName = &name;
         myBar = &bar;

@@ -42,7 +42,8 @@ constexpr ModeCard CARDS[] = {
      ConstValue::ScreenObjName::EXPLORE},
 };
 
-engine::Label& BuildCard(engine::SceneObject& menu, const ModeCard& card, int index, const NavigationRefs& nav) {
+engine::Label& BuildCard(engine::SceneObject& menu, const ModeCard& card, int index,
+                         const NavigationRefs& nav) {
     const float x = LEFT + (index % 2) * (CARD_WIDTH + CARD_GAP);
     const float y = 420.0f + (index / 2) * (CARD_HEIGHT + CARD_GAP);
     engine::SceneObject& object = UiKit::Child(menu, card.name, x, y, CARD_WIDTH, CARD_HEIGHT);

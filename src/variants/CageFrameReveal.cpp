@@ -11,8 +11,8 @@ void CageFrameReveal::Play(CellViewTable<CellOutputKillerMode>& views) {
         if (!frame || !view.Object().ActiveSelf() || view.row < 0 || view.col < 0) return;
         engine::TweenManager::KillTarget(view.Object());
         frame->reveal = 0.0f;
-        engine::Tweens::Value(0.0f, 1.0f, DASH_SECONDS, [frame](float value) { frame->reveal = value; },
-                              &view.Object())
+        engine::Tweens::Value(
+            0.0f, 1.0f, DASH_SECONDS, [frame](float value) { frame->reveal = value; }, &view.Object())
             .SetDelay(WAVE_STEP_SECONDS * static_cast<float>(view.row + view.col))
             .SetEase(engine::Ease::OutQuad)
             .OnKill([frame] { frame->reveal = 1.0f; });  // never leave a frame half drawn

@@ -74,11 +74,12 @@ class LabelFloorSlow : public ::testing::TestWithParam<int> {};
 
 TEST_P(LabelFloorSlow, EveryMainScreenFitsAtTheCaptionSize) {
     GameRun run;
-    const std::string script = ChooseLanguage(GetParam()) + "wait 0.5\n" + Visit("menu/play_button") +
-                               Visit("menu/statistics_button") + Visit("menu/profile_button") +
-                               Visit("menu/daily_card", "tap calendar/trophy_room_button\nwait 0.8\nback\nwait 0.5\n") +
-                               Visit("menu/journey_card") + Visit("menu/battle_card") +
-                               Visit("menu/explore_card") + WALK_GAMES + "state\nquit\n";
+    const std::string script =
+        ChooseLanguage(GetParam()) + "wait 0.5\n" + Visit("menu/play_button") +
+        Visit("menu/statistics_button") + Visit("menu/profile_button") +
+        Visit("menu/daily_card", "tap calendar/trophy_room_button\nwait 0.8\nback\nwait 0.5\n") +
+        Visit("menu/journey_card") + Visit("menu/battle_card") + Visit("menu/explore_card") + WALK_GAMES +
+        "state\nquit\n";
     const auto output = run.Play(script, {"--date", "2026-12-24T10:00", "--seed", "7"});
     ASSERT_EQ(output.exitCode, 0) << output.err;
     ASSERT_EQ(output.LastState()["language"], GetParam());

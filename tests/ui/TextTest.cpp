@@ -125,10 +125,10 @@ TEST(LabelFit, ShrinksToItsFloorOnOneLineBeforeItWraps) {
         float size;  // the size it settles on in a 200 x 60 box, floor 16
     };
     const std::vector<Case> cases = {
-        {"Killer Hard", false, 20},            // 110 wide: fits at full size
-        {"Killer Hard plus", false, 20},       // 160 wide at 20: still one line
-        {"Killer Hard plus more", false, 20},  // wraps at 20 onto two lines of 25
-        {"Killer Hard plus more", true, 18},   // one line of 189 at 18 instead
+        {"Killer Hard", false, 20},                 // 110 wide: fits at full size
+        {"Killer Hard plus", false, 20},            // 160 wide at 20: still one line
+        {"Killer Hard plus more", false, 20},       // wraps at 20 onto two lines of 25
+        {"Killer Hard plus more", true, 18},        // one line of 189 at 18 instead
         {"Killer Hard plus more words", true, 20},  // too long for one line at 16: wraps at 20
     };
     for (const auto& c : cases) {

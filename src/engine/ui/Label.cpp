@@ -90,9 +90,9 @@ void Label::HashState(std::uint64_t& hash) const {
     Graphic::HashState(hash);
     HashMix(hash, static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
     HashMix(hash, fontSize);
-    HashMix(hash,
-            static_cast<std::uint64_t>((bold ? 1 : 0) | (wrap ? 2 : 0) | (richText ? 4 : 0) | (wrapLast ? 128 : 0) |
-                                       static_cast<int>(horizontal) << 3 | static_cast<int>(vertical) << 5));
+    HashMix(hash, static_cast<std::uint64_t>((bold ? 1 : 0) | (wrap ? 2 : 0) | (richText ? 4 : 0) |
+                                             (wrapLast ? 128 : 0) | static_cast<int>(horizontal) << 3 |
+                                             static_cast<int>(vertical) << 5));
     HashMix(hash, lineSpacing);
 }
 
