@@ -144,6 +144,7 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     ASSERT_EQ(played.exitCode, 0) << played.err;
     ASSERT_EQ(played.states.size(), 4u) << played.out;
     const Json& firstResult = played.states[0];
+    EXPECT_EQ(firstResult["homeButton"], "Back to the map");
     EXPECT_EQ(Journey(firstResult)["currentIndex"], 3);
     EXPECT_EQ(Journey(firstResult)["bonusObtained"], Json::array()) << "the box opens on the map";
     const Json& replayResult = played.states[1];
@@ -274,13 +275,15 @@ TEST(JourneyScript, ALostLevelLeavesTheCurrentLevelWhereItWas) {
     const auto open = level.OpenCells();
     for (int i = 0; i < limit; ++i)
         mistakes += CellStep(open[i].first, open[i].second) + DigitStep(level.WrongDigit(open[i].first, open[i].second));
-    const auto lost = run.Play(std::string(OPEN_MAP) + TapNode(2) + mistakes +
-                               "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\n"
-                               "tap popups/gameover/card/secondary_button\nwait 1\nstate\nobjects\nquit\n");
+    const auto lost =
+        run.Play(std::string(OPEN_MAP) + TapNode(2) + mistakes +
+                 "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\n"
+                 "state\ntap popups/gameover/card/secondary_button\nwait 1\nstate\nobjects\nquit\n");
     ASSERT_EQ(lost.exitCode, 0) << lost.err;
-    ASSERT_EQ(lost.states.size(), 1u) << lost.out;
-    EXPECT_EQ(lost.states[0]["screen"], "journey") << "the game-over popup's home is the map";
-    EXPECT_EQ(Journey(lost.states[0])["currentIndex"], 1);
+    ASSERT_EQ(lost.states.size(), 2u) << lost.out;
+    EXPECT_EQ(lost.states[0]["homeButton"], "Back to the map");
+    EXPECT_EQ(lost.states[1]["screen"], "journey") << "the game-over popup's home is the map";
+    EXPECT_EQ(Journey(lost.states[1])["currentIndex"], 1);
     EXPECT_TRUE(Lists(lost, NodePath(2))) << "level 2 stays the current node";
 }
 
