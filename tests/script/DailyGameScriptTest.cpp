@@ -12,9 +12,12 @@
 #include "DailyScriptSupport.h"
 #include "GameRun.h"
 #include "PlayedLevel.h"
+#include "ScriptSteps.h"
 
 namespace {
 
+using script_test::CellStep;
+using script_test::DigitStep;
 using script_test::GameOutput;
 using script_test::GameRun;
 using script_test::OPEN_CALENDAR;
@@ -202,8 +205,8 @@ TEST(DailyGameScript, ALostOrLeftDailyGameGoesBackToTheCalendar) {
     std::string mistakes;
     const auto open = board.OpenCells();
     for (int i = 0; i < level["totalMistakes"].get<int>(); ++i)
-        mistakes += "cell " + std::to_string(open[i].first) + " " + std::to_string(open[i].second) +
-                    "\ndigit " + std::to_string(board.WrongDigit(open[i].first, open[i].second)) + "\n";
+        mistakes += CellStep(open[i].first, open[i].second) +
+                    DigitStep(board.WrongDigit(open[i].first, open[i].second));
     const auto lost =
         run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + mistakes +
                      "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\nstate\n"
@@ -221,8 +224,7 @@ TEST(DailyGameScript, ALostOrLeftDailyGameGoesBackToTheCalendar) {
     ASSERT_TRUE(next.is_object());
     const PlayedLevel nextBoard(next);
     const auto [row, col] = nextBoard.OpenCells().front();
-    const std::string firstMove = "cell " + std::to_string(row) + " " + std::to_string(col) + "\ndigit " +
-                                  std::to_string(nextBoard.Solution(row, col)) + "\n";
+    const std::string firstMove = CellStep(row, col) + DigitStep(nextBoard.Solution(row, col));
     for (const std::string leave :
          {"tap game/top_bar/back_button\nwait 1\n",
           "tap game/info/pause_button\nwait 0.5\ntap popups/pause/card/secondary_button\nwait 1\n"}) {
