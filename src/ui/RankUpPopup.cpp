@@ -34,8 +34,7 @@ RankUpPopup& RankUpPopup::Build(const NavigationRefs& nav) {
     UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, MEDAL * 0.5f).raycastTarget = false;
     popup.medal = &disc.AddComponent<UserMedalItem>();
     popup.medal->showLevel = false;
-    popup.medal->mainMedalIcon =
-        &UserMedalItem::BuildMedalIcon(disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
+    UserMedalItem::BuildMedal(*popup.medal, disc, MEDAL * 0.18f, MEDAL * 0.18f, MEDAL * 0.64f);
     y += MEDAL + 2.0f * UiKit::STEP;
     popup.titleText = &UiKit::PlainText(UiKit::Child(card, "rank", SIDE, y, INNER, 72.0f), "",
                                         UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
