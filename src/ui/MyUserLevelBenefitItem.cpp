@@ -18,7 +18,7 @@ namespace {
 constexpr float PAD = 2.0f * UiKit::STEP;
 constexpr float MEDAL = 120.0f;
 constexpr float TEXT_LEFT = PAD + MEDAL + 2.0f * UiKit::STEP;
-constexpr float BADGE_WIDTH = 204.0f;
+constexpr float BADGE_WIDTH = 264.0f;
 constexpr float BAR_HEIGHT = 24.0f;
 constexpr float GOAL_WIDTH = 108.0f;
 // A locked tier is shown, but quieter than the ones the player has reached.

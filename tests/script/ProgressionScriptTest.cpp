@@ -192,7 +192,7 @@ Json RowOf(const Json& state, int tier) {
 // The list of ranks from the menu's level bar: at level 1 the first rank is
 // the player's; after the win that reaches level 3 it is complete and the
 // second is the player's.
-TEST(ProgressionScript, TheRanksListMovesOnWithTheLevel) {
+TEST(ProgressionScriptSlow, TheRanksListMovesOnWithTheLevel) {
     const PlayedLevel level = ProbeLevel(EXTREME_ROW);
     GameRun run;
     const std::string openList = "tap menu/identity/level_button\nwait 0.6\nstate\n";
@@ -225,7 +225,7 @@ TEST(ProgressionScript, TheRanksListMovesOnWithTheLevel) {
 // The level-up popup doubles its resources for an interstitial: paid when
 // it closes, once; the place of the button answers no second tap, and a
 // restart keeps the doubled amounts.
-TEST(ProgressionScript, AWatchedInterstitialDoublesTheLevelUpOnce) {
+TEST(ProgressionScriptSlow, AWatchedInterstitialDoublesTheLevelUpOnce) {
     const PlayedLevel level = ProbeLevel(EXTREME_ROW);
     GameRun run;
     const auto played = run.Play(WinToLevelUp(level) +
@@ -250,7 +250,7 @@ TEST(ProgressionScript, AWatchedInterstitialDoublesTheLevelUpOnce) {
 
 // With no interstitial to show the player is told so and nothing is paid;
 // a kill while one shows pays nothing either, and the award itself stays.
-TEST(ProgressionScript, TheDoubledLevelUpIsRefusedWithoutFillAndAKillPaysNothing) {
+TEST(ProgressionScriptSlow, TheDoubledLevelUpIsRefusedWithoutFillAndAKillPaysNothing) {
     const PlayedLevel level = ProbeLevel(EXTREME_ROW);
     GameRun run;
     const auto killed = run.Play(WinToLevelUp(level) +
