@@ -21,8 +21,8 @@ constexpr float SIDE = 48.0f;
 constexpr float TIP_HEIGHT = 96.0f;
 // Three rows and the top of the fourth: the list shows at once that it scrolls.
 constexpr float LIST_HEIGHT = 3.0f * MyUserLevelBenefitItem::HEIGHT + 3.0f * UiKit::ROW_GAP + 120.0f;
-constexpr float CARD_HEIGHT = 156.0f + TIP_HEIGHT + 2.0f * UiKit::STEP + LIST_HEIGHT + 36.0f +
-                              UiKit::PILL_HEIGHT + 48.0f;
+constexpr float CARD_HEIGHT =
+    156.0f + TIP_HEIGHT + 2.0f * UiKit::STEP + LIST_HEIGHT + 36.0f + UiKit::PILL_HEIGHT + 48.0f;
 
 }  // namespace
 
@@ -39,11 +39,13 @@ BenefitsPopup& BenefitsPopup::Build(const NavigationRefs& nav, BenefitUserLevelU
     popup.evtLevelUp = evtLevelUp;
     popup.searchTip = searchTip;
     float y = frame.contentTop;
-    popup.tipText = &UiKit::PlainText(UiKit::Child(card, "tip", SIDE, y, MyUserLevelBenefitItem::WIDTH, TIP_HEIGHT),
-                                      "", UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    popup.tipText =
+        &UiKit::PlainText(UiKit::Child(card, "tip", SIDE, y, MyUserLevelBenefitItem::WIDTH, TIP_HEIGHT), "",
+                          UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     y += TIP_HEIGHT + 2.0f * UiKit::STEP;
 
-    engine::SceneObject& listObject = UiKit::Child(card, "list", SIDE, y, MyUserLevelBenefitItem::WIDTH, LIST_HEIGHT);
+    engine::SceneObject& listObject =
+        UiKit::Child(card, "list", SIDE, y, MyUserLevelBenefitItem::WIDTH, LIST_HEIGHT);
     engine::SceneObject& content = listObject.AddChild("content");
     auto& scroll = listObject.AddComponent<engine::ScrollArea>();
     scroll.content = &content;
@@ -111,9 +113,11 @@ std::vector<BenefitsPopup::RowState> BenefitsPopup::Rows() const {
     for (int i = 0; i < handler.DataCount(); ++i) {
         const auto* row = dynamic_cast<const MyUserLevelBenefitItem*>(handler.ItemAt(i));
         if (!row || !row->Object().ActiveInHierarchy()) continue;
-        const auto progress = row->benefitData ? MyUserLevelBenefitItem::ProgressFor(*row->benefitData, row->userLevelIndex)
-                                               : MyUserLevelBenefitItem::Progress{};
-        rows.push_back({tiers->IndexOf(row->benefitData), row->benefitStatusType, progress.amount, row->totalProgress});
+        const auto progress =
+            row->benefitData ? MyUserLevelBenefitItem::ProgressFor(*row->benefitData, row->userLevelIndex)
+                             : MyUserLevelBenefitItem::Progress{};
+        rows.push_back(
+            {tiers->IndexOf(row->benefitData), row->benefitStatusType, progress.amount, row->totalProgress});
     }
     return rows;
 }

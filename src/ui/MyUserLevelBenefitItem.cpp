@@ -26,13 +26,15 @@ constexpr float LOCKED_ALPHA = 0.45f;
 
 engine::Label& LeftText(engine::SceneObject& row, const char* name, float y, float width, float height,
                         float size, bool bold, const char* role) {
-    auto& label = UiKit::PlainText(UiKit::Child(row, name, TEXT_LEFT, y, width, height), "", size, bold, role);
+    auto& label =
+        UiKit::PlainText(UiKit::Child(row, name, TEXT_LEFT, y, width, height), "", size, bold, role);
     label.horizontal = engine::HorizontalAlign::Left;
     return label;
 }
 
 void BuildBadges(engine::SceneObject& row, float width) {
-    engine::SceneObject& badges = UiKit::Child(row, "status", width - PAD - BADGE_WIDTH, PAD, BADGE_WIDTH, 60.0f);
+    engine::SceneObject& badges =
+        UiKit::Child(row, "status", width - PAD - BADGE_WIDTH, PAD, BADGE_WIDTH, 60.0f);
     engine::SceneObject& current = UiKit::Child(badges, "current", 0.0f, 0.0f, BADGE_WIDTH, 60.0f);
     UiKit::Panel(current, ThemeColors::ACCENT, 30.0f).raycastTarget = false;
     UiKit::Text(UiKit::Child(current, "label", 12.0f, 0.0f, BADGE_WIDTH - 24.0f, 60.0f), "benefit_current",
@@ -77,20 +79,19 @@ ScrollObject& MyUserLevelBenefitItem::BuildRow(engine::SceneObject& object) {
     UserMedalItem::BuildMedal(*item.userMedalItem, medal, 0.0f, 0.0f, MEDAL);
 
     const float textWidth = width - TEXT_LEFT - PAD;
-    item.userMedalItem->userInfoText =
-        &LeftText(object, "title", PAD, textWidth - BADGE_WIDTH - UiKit::STEP, 60.0f, UiKit::BUTTON_LABEL, true,
-                  ThemeColors::TEXT);
+    item.userMedalItem->userInfoText = &LeftText(object, "title", PAD, textWidth - BADGE_WIDTH - UiKit::STEP,
+                                                 60.0f, UiKit::BUTTON_LABEL, true, ThemeColors::TEXT);
     BuildBadges(object, width);
     item.benefitInfoText =
         &LeftText(object, "benefits", 96.0f, textWidth, 96.0f, UiKit::CAPTION, false, ThemeColors::TEXT);
     item.benefitInfoText->vertical = engine::VerticalAlign::Top;
-    item.perLevelText =
-        &LeftText(object, "per_level", 200.0f, textWidth, 48.0f, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
+    item.perLevelText = &LeftText(object, "per_level", 200.0f, textWidth, 48.0f, UiKit::CAPTION, false,
+                                  ThemeColors::TEXT_SECONDARY);
 
     const float barTop = HEIGHT - PAD - BAR_HEIGHT - 8.0f;
     const float barWidth = textWidth - GOAL_WIDTH - UiKit::STEP;
-    item.progressUserLevel = &UIProgressBar::Build(object, "level_bar", TEXT_LEFT, barTop, barWidth, BAR_HEIGHT,
-                                                   ThemeColors::DIVIDER, ThemeColors::ACCENT);
+    item.progressUserLevel = &UIProgressBar::Build(object, "level_bar", TEXT_LEFT, barTop, barWidth,
+                                                   BAR_HEIGHT, ThemeColors::DIVIDER, ThemeColors::ACCENT);
     // The tier's goal: the level that completes it, by the star of the player level.
     const float goalLeft = TEXT_LEFT + barWidth + UiKit::STEP;
     UiKit::Icon(UiKit::Child(object, "goal_icon", goalLeft, barTop - 10.0f, 44.0f, 44.0f), "Icons/star.svg",
@@ -115,7 +116,8 @@ void MyUserLevelBenefitItem::Setup(const BenefitUserLevelUpData& tier) {
     SetProgressLevelStatus(userLevelIndex);
     if (userMedalItem) userMedalItem->Setup(tier, userLevelIndex);
     if (benefitInfoText)
-        benefitInfoText->SetText(LocalizedLabels::Lines(BenefitUserLevelUpDataContainerSO::BenefitKeys(tier)));
+        benefitInfoText->SetText(
+            LocalizedLabels::Lines(BenefitUserLevelUpDataContainerSO::BenefitKeys(tier)));
     if (perLevelText)
         LocalizedLabels::Show(*perLevelText, "benefit_per_level",
                               "{}  " + ResourcesClaim::DisplayText(tier.resourcesClaimLevelUp));
@@ -152,9 +154,11 @@ void MyUserLevelBenefitItem::SetProgressLevelStatus(int level) {
             if (displayLogger) engine::Logger::Info("Amount ", amount);
             if (progressUserLevel)
                 progressUserLevel->SetProgressAnimation(
-                    static_cast<float>(totalProgress), static_cast<float>(amount), [this, amount](float reached) {
+                    static_cast<float>(totalProgress), static_cast<float>(amount),
+                    [this, amount](float reached) {
                         if (reached >= static_cast<float>(totalProgress))
-                            engine::Logger::Info("Run Animation Benefit Complete -> Unlocked New Benefit ", amount);
+                            engine::Logger::Info("Run Animation Benefit Complete -> Unlocked New Benefit ",
+                                                 amount);
                     });
             onCurrentBenefit.Invoke();
             break;
@@ -182,9 +186,12 @@ void MyUserLevelBenefitItem::ShowLook() {
     if (engine::SceneObject* ring = row.Find("ring")) ring->SetActive(current);
     if (engine::SceneObject* status = row.Find("status")) {
         if (auto* chip = status->Find("current")) chip->SetActive(current);
-        if (auto* done = status->Find("complete")) done->SetActive(benefitStatusType == BenefitStatusType::Complete);
-        if (auto* lock = status->Find("locked")) lock->SetActive(benefitStatusType == BenefitStatusType::Locked);
+        if (auto* done = status->Find("complete"))
+            done->SetActive(benefitStatusType == BenefitStatusType::Complete);
+        if (auto* lock = status->Find("locked"))
+            lock->SetActive(benefitStatusType == BenefitStatusType::Locked);
     }
     if (userMedalItem && userMedalItem->mainMedalIcon)
-        userMedalItem->mainMedalIcon->color.a = benefitStatusType == BenefitStatusType::Locked ? LOCKED_ALPHA : 1.0f;
+        userMedalItem->mainMedalIcon->color.a =
+            benefitStatusType == BenefitStatusType::Locked ? LOCKED_ALPHA : 1.0f;
 }

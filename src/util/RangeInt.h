@@ -8,5 +8,7 @@ struct RangeInt {
     int max = 0;
     int returnValue = 0;
 
-    bool Contains(int key, ComparisonsInRangeType type) const { return RangeTableScan::Holds(min, max, key, type); }
+    bool Contains(int key, ComparisonsInRangeType type) const {
+        return RangeTableScan::Holds(min, max, key, type);
+    }
 };

@@ -4,9 +4,10 @@
 // holds it wins, so a later, narrower row can override an earlier, wider one.
 #include <vector>
 
-#include "util/ComparisonsInRangeType.h"
+#include <nlohmann/json.hpp>
 
-class SharedAssetConfig;
+#include "shared/SharedAssetConfig.h"
+#include "util/ComparisonsInRangeType.h"
 
 class RangeTableScan {
 public:
@@ -23,4 +24,25 @@ public:
 
     // Reads "comparisonsInRangeType" (0 to 3); anything else keeps `type` and is logged.
     static void ReadComparison(const SharedAssetConfig& reader, ComparisonsInRangeType& type);
+
+    // A table's data file: its comparison and its "ranges" of min, max,
+    // returnValue (and a description where the row has one).
+    template <class Range>
+    static void ReadTable(const ExtendedSharedAsset& owner, const nlohmann::ordered_json& config,
+                          ComparisonsInRangeType& type, std::vector<Range>& ranges) {
+        SharedAssetConfig reader(owner, config);
+        ReadComparison(reader, type);
+        ranges.clear();
+        const auto* list = reader.Array("ranges");
+        if (!list) return;
+        for (const auto& item : *list) {
+            Range range;
+            SharedAssetConfig row(owner, item);
+            if constexpr (requires { range.description; }) row.Read("description", range.description);
+            row.Read("min", range.min);
+            row.Read("max", range.max);
+            row.Read("returnValue", range.returnValue);
+            ranges.push_back(std::move(range));
+        }
+    }
 };

@@ -1,6 +1,6 @@
 #include "util/SearchIntValueInRangeIntSO.h"
 
-#include "shared/SharedAssetConfig.h"
+#include "util/RangeTableScan.h"
 
 int SearchIntValueInRangeIntSO::Search(int keySearch) {
     const int match = RangeTableScan::LastMatch(ranges, keySearch, comparisonsInRangeType);
@@ -11,17 +11,5 @@ int SearchIntValueInRangeIntSO::Search(int keySearch) {
 }
 
 void SearchIntValueInRangeIntSO::Configure(const nlohmann::ordered_json& config) {
-    SharedAssetConfig reader(*this, config);
-    RangeTableScan::ReadComparison(reader, comparisonsInRangeType);
-    ranges.clear();
-    const auto* list = reader.Array("ranges");
-    if (!list) return;
-    for (const auto& item : *list) {
-        RangeInt range;
-        SharedAssetConfig row(*this, item);
-        row.Read("min", range.min);
-        row.Read("max", range.max);
-        row.Read("returnValue", range.returnValue);
-        ranges.push_back(range);
-    }
+    RangeTableScan::ReadTable(*this, config, comparisonsInRangeType, ranges);
 }

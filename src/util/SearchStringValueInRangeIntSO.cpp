@@ -1,6 +1,5 @@
 #include "util/SearchStringValueInRangeIntSO.h"
 
-#include "shared/SharedAssetConfig.h"
 #include "util/RangeTableScan.h"
 
 std::string SearchStringValueInRangeIntSO::Search(int keySearch) {
@@ -12,18 +11,5 @@ std::string SearchStringValueInRangeIntSO::Search(int keySearch) {
 }
 
 void SearchStringValueInRangeIntSO::Configure(const nlohmann::ordered_json& config) {
-    SharedAssetConfig reader(*this, config);
-    RangeTableScan::ReadComparison(reader, comparisonsInRangeType);
-    ranges.clear();
-    const auto* list = reader.Array("ranges");
-    if (!list) return;
-    for (const auto& item : *list) {
-        RangeString range;
-        SharedAssetConfig row(*this, item);
-        row.Read("description", range.description);
-        row.Read("min", range.min);
-        row.Read("max", range.max);
-        row.Read("returnValue", range.returnValue);
-        ranges.push_back(std::move(range));
-    }
+    RangeTableScan::ReadTable(*this, config, comparisonsInRangeType, ranges);
 }

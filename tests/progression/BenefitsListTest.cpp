@@ -37,8 +37,8 @@ TEST(BenefitRow, StatusAndBarFollowTheLevel) {
     };
     const BenefitUserLevelUpData tier = Tier(3, 6);  // levels 3, 4 and 5
     const std::vector<Case> cases = {
-        {1, Status::Locked, 0},   {2, Status::Locked, 0},   {3, Status::Current, 0},  {4, Status::Current, 1},
-        {5, Status::Current, 2},  {6, Status::Complete, 3}, {40, Status::Complete, 3}, {0, Status::Locked, 0},
+        {1, Status::Locked, 0},  {2, Status::Locked, 0},   {3, Status::Current, 0},   {4, Status::Current, 1},
+        {5, Status::Current, 2}, {6, Status::Complete, 3}, {40, Status::Complete, 3}, {0, Status::Locked, 0},
     };
     for (const Case& c : cases) {
         const auto progress = MyUserLevelBenefitItem::ProgressFor(tier, c.level);

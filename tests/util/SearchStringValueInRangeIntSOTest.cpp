@@ -23,15 +23,15 @@ struct Case {
 // "blank" matches 20 with an empty text.
 void Fill(SearchStringValueInRangeIntSO& table, C type) {
     table.comparisonsInRangeType = type;
-    table.ranges = {{"first", 100, 200, "first"}, {"wide", 0, 50, "wide"}, {"mid", 5, 10, "mid"},
-                    {"blank", 20, 20, ""}};
+    table.ranges = {
+        {"first", 100, 200, "first"}, {"wide", 0, 50, "wide"}, {"mid", 5, 10, "mid"}, {"blank", 20, 20, ""}};
 }
 
 TEST(SearchStringValueInRangeIntSO, ComparisonsLastMatchAndTheFirstRangeAsFallback) {
     const std::vector<Case> cases = {
-        {C::Min_Equal_And_Max_Equal, 5, "mid"},           // both bounds held
+        {C::Min_Equal_And_Max_Equal, 5, "mid"},  // both bounds held
         {C::Min_Equal_And_Max_Equal, 10, "mid"},
-        {C::Min_Equal_And_Max_Equal, 7, "mid"},           // wide and mid match: the later wins
+        {C::Min_Equal_And_Max_Equal, 7, "mid"},  // wide and mid match: the later wins
         {C::Min_Equal_And_Max_Equal, 3, "wide"},
         {C::Min_Not_Equal_And_Max_Not_Equal, 5, "wide"},  // neither bound held
         {C::Min_Not_Equal_And_Max_Not_Equal, 10, "wide"},
