@@ -101,7 +101,9 @@ void BenefitsPopup::ShowTip(int level) {
 }
 
 void BenefitsPopup::OnLevelUp(int level) {
-    // The rows follow by themselves; the advice and the scroll follow the player.
+    // The rows follow by themselves; the advice and the scroll follow the
+    // player while the list is shown (opening it fills it anew).
+    if (!Object().ActiveInHierarchy()) return;
     ShowTip(level);
     if (tiers && list) list->ShowCurrentItem(std::max(0, tiers->IndexOf(tiers->Find(level))), false);
 }

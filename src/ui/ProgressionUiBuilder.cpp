@@ -79,6 +79,7 @@ void ProgressionUiBuilder::BuildLevelPopups(engine::SceneObject& root, const Nav
             nav, *tiers, objects.experience ? objects.experience->resourceValue : nullptr,
             SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(Paths::EVT_LEVEL_UP),
             SearchDataFromResourcesFolder::Get<SearchStringValueInRangeIntSO>(Paths::SEARCH_BENEFITS_TIP));
+    if (BenefitsPopup* benefits = made.benefits) made.rankUp->onOpenBenefits = [benefits] { benefits->Open(); };
 
     engine::SceneObject& flows = root.AddChild("reward_flows");
     auto& levelClaim = flows.AddChild("level_up_claim").AddComponent<ResourcesClaim>();

@@ -190,8 +190,8 @@ Json RowOf(const Json& state, int tier) {
 }
 
 // The list of ranks from the menu's level bar: at level 1 the first rank is
-// the player's; after the win that reaches level 3 it is complete and the
-// second is the player's.
+// the player's; after the win that reaches level 3 (seen from the rank-up
+// popup's link too) it is complete and the second is the player's.
 TEST(ProgressionScriptSlow, TheRanksListMovesOnWithTheLevel) {
     const PlayedLevel level = ProbeLevel(EXTREME_ROW);
     GameRun run;
@@ -199,27 +199,32 @@ TEST(ProgressionScriptSlow, TheRanksListMovesOnWithTheLevel) {
     const auto played = run.Play(
         "wait 1\n" + openList + "back\nwait 0.6\n" + WinToLevelUp(level) +
             "tap popups/levelup/card/close_button\nwait 0.8\n"
+            "tap popups/rankup/card/all_ranks_button\nwait 0.6\nstate\nback\nwait 0.6\n"
             "tap popups/rankup/card/close_button\nwait 0.6\n"
             "tap popups/win/card/home_button\nwait 1\n" + openList +
             "back\nwait 0.6\ntap menu/profile_button\nwait 0.6\n"
             "tap popups/profile/card/benefits_button\nwait 0.6\nstate\nquit\n",
         SEEDED);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    ASSERT_EQ(played.states.size(), 3u) << played.out;
+    ASSERT_EQ(played.states.size(), 4u) << played.out;
 
     const Json& start = played.states[0];
     EXPECT_EQ(start["popups"], Json::array({"benefits"}));
     EXPECT_EQ(RowOf(start, 0), Json({{"tier", 0}, {"status", "Current"}, {"amount", 0}, {"total", 2}}));
     EXPECT_EQ(RowOf(start, 1)["status"], "Locked");
 
-    const Json& after = played.states[1];
+    const Json& fromRankUp = played.states[1];
+    EXPECT_EQ(fromRankUp["popups"], Json::array({"win", "rankup", "benefits"})) << "the new rank's link";
+    EXPECT_EQ(RowOf(fromRankUp, 1)["status"], "Current");
+
+    const Json& after = played.states[2];
     EXPECT_EQ(Resources(after)["level"], 3);
     EXPECT_EQ(RowOf(after, 0), Json({{"tier", 0}, {"status", "Complete"}, {"amount", 2}, {"total", 2}}));
     EXPECT_EQ(RowOf(after, 1), Json({{"tier", 1}, {"status", "Current"}, {"amount", 0}, {"total", 3}}));
     EXPECT_EQ(RowOf(after, 2)["status"], "Locked");
 
-    EXPECT_EQ(played.states[2]["popups"], Json::array({"profile", "benefits"})) << "from the profile's medal";
-    EXPECT_EQ(RowOf(played.states[2], 1)["status"], "Current");
+    EXPECT_EQ(played.states[3]["popups"], Json::array({"profile", "benefits"})) << "from the profile's medal";
+    EXPECT_EQ(RowOf(played.states[3], 1)["status"], "Current");
 }
 
 // The level-up popup doubles its resources for an interstitial: paid when
