@@ -121,6 +121,9 @@ protected:
     void UpdateStatistics(StatisticsName name, float amount);
     // Stores "" under the resume key, so a finished game cannot be resumed.
     void ClearResumeRecord();
+    // Writes the game in play under `key`. After the end of a game nothing is
+    // written (false): a finished game must not come back.
+    bool SaveGameInPlay(const std::string& key);
     // A resumed game needs a stored board; a new one needs a level.
     // `resumed` tells whether the stored game was taken up.
     bool PrepareRecord(const PlayPayload& payload, bool& resumed);
