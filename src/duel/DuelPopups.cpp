@@ -24,17 +24,6 @@ constexpr float LINE_HEIGHT = 52.0f;
 // Room the result card grows by for the counters below the scores.
 constexpr float COUNTERS_ROOM = ResourceCounterStrip::HEIGHT + 4.0f * UiKit::STEP;
 
-const char* RewardIcon(ResourceId id) {
-    switch (id) {
-        case ResourceId::Hint:
-            return "bulb";
-        case ResourceId::Life:
-            return "heart";
-        default:
-            return "star";
-    }
-}
-
 struct ResultLook {
     const char* messageKey;
     const char* icon;
@@ -53,18 +42,6 @@ ResultLook LookOf(DuelResult result) {
 }
 
 }  // namespace
-
-std::string DuelPopups::RewardsText(const std::vector<ResourceData>& rewards) {
-    std::string text;
-    for (const ResourceData& line : rewards) {
-        if (!text.empty()) text += "   ";
-        text += "<sprite name=";
-        text += RewardIcon(line.resourceId);
-        text += "> +";
-        text += std::to_string(line.amount);
-    }
-    return text;
-}
 
 DuelPopups& DuelPopups::Build(const NavigationRefs& nav, ResourcesClaim* claim) {
     auto& popups = nav.popupsRoot->AddComponent<DuelPopups>();
@@ -156,7 +133,8 @@ void DuelPopups::OpenResult(DuelResult result, const std::string& scoresLine,
     }
     if (resultScores) resultScores->SetText(scoresLine);
     if (resultRewards)
-        resultRewards->SetText(rewards.empty() ? LocalizedStrings::Text("duel_no_reward") : RewardsText(rewards));
+        resultRewards->SetText(rewards.empty() ? LocalizedStrings::Text("duel_no_reward")
+                                                : ResourcesClaim::DisplayText(rewards));
     nav.popups->OnShowPopup(RESULT);
 }
 

@@ -56,9 +56,6 @@ public:
     void OpenSurrender(const std::string& scoresLine);
     void OpenAbandoned();
 
-    // "<sprite name=star> +20   <sprite name=bulb> +2": the rewards with their icons.
-    static std::string RewardsText(const std::vector<ResourceData>& rewards);
-
 private:
     void BuildResult();
     void BuildSurrender();

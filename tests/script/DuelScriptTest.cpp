@@ -77,22 +77,35 @@ GameOutput PlayChecked(const GameRun& run, const std::string& script, int seed) 
     return output;
 }
 
-TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
-    GameRun first;
-    const auto drawn = PlayChecked(first, START_DUEL, SEED_BOT_FINISHES);
-    ASSERT_EQ(drawn.states.size(), 1u);
-    const PlayedLevel level(drawn.states[0].at("level"));
+struct Winning {
+    std::string steps;
+    std::size_t openCells = 0;
+};
 
+// The taps that solve the duel's board under `seed`, read from a first run,
+// and the wait for the result popup.
+Winning WinningSteps(int seed) {
+    GameRun first;
+    const auto drawn = PlayChecked(first, START_DUEL, seed);
+    if (drawn.states.size() != 1u) {
+        ADD_FAILURE() << "no duel started: " << drawn.err;
+        return {};
+    }
+    const PlayedLevel level(drawn.states[0].at("level"));
+    return {level.SolvingSteps() + "wait 2\nstate\n", level.OpenCells().size()};
+}
+
+TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
+    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
     GameRun run;
     const auto played =
-        PlayChecked(run, std::string(START_DUEL) + level.SolvingSteps() + "wait 2\nstate\n" + RESULT_PRIMARY,
-                    SEED_BOT_FINISHES);
+        PlayChecked(run, START_DUEL + winning.steps + RESULT_PRIMARY, SEED_BOT_FINISHES);
     ASSERT_EQ(played.states.size(), 3u);
     const auto& result = played.states[1];
     EXPECT_TRUE(PopupOpen(result, "duel_result"));
     EXPECT_EQ(Duel(result).at("result"), "Win");
     EXPECT_EQ(Duel(result).at("myScore"), Duel(result).at("target"));
-    EXPECT_EQ(Duel(result).at("target"), 100 * static_cast<int>(level.OpenCells().size()));
+    EXPECT_EQ(Duel(result).at("target"), 100 * static_cast<int>(winning.openCells));
     EXPECT_LT(Duel(result).at("opponentScore").get<int>(), Duel(result).at("target").get<int>());
     EXPECT_EQ(Duel(result).at("winStats"), 1.0);
     const auto record = BeginnerDuelRecord(result);
@@ -124,14 +137,9 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
 // mid-flight keeps them, and the other button tapped while they fly pays
 // nothing more.
 TEST(DuelScript, ClaimedRewardsAreStoredOnceAtTheTapAndAKillInMidFlightKeepsThem) {
-    GameRun first;
-    const auto drawn = PlayChecked(first, START_DUEL, SEED_BOT_FINISHES);
-    ASSERT_EQ(drawn.states.size(), 1u);
-    const PlayedLevel level(drawn.states[0].at("level"));
-
+    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
     GameRun run;
-    const auto killed = run.Play(std::string(START_DUEL) + level.SolvingSteps() + "wait 2\nstate\n" +
-                                     "tap popups/duel_result/card/primary_button\nwait 0.4\n" +
+    const auto killed = run.Play(START_DUEL + winning.steps + "tap popups/duel_result/card/primary_button\nwait 0.4\n" +
                                      "tap popups/duel_result/card/secondary_button\nwait 0.2\nstate\nkill\n",
                                  Seeded(SEED_BOT_FINISHES));
     EXPECT_EQ(killed.exitCode, 9) << killed.err;
