@@ -76,10 +76,7 @@ std::string DailyGameMode::GameModeInfo() const {
 }
 
 bool DailyGameMode::NewGame(int diffcultIndex) {
-    if (!GameMode::NewGame(diffcultIndex)) return false;
-    if (!currentLevelData) return false;
-    currentLevelData->Current().totalMistakes = totalMistakesNumber;
-    return true;
+    return NewGameWithMistakeLimit(diffcultIndex, totalMistakesNumber);
 }
 
 void DailyGameMode::ResumeGame() {

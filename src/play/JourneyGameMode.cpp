@@ -124,10 +124,7 @@ void JourneyGameMode::ResumeGame() {
 }
 
 bool JourneyGameMode::NewGame(int diffcultIndex) {
-    if (!GameMode::NewGame(diffcultIndex)) return false;
-    if (!currentLevelData) return false;
-    currentLevelData->Current().totalMistakes = totalMistakesNumber;
-    return true;
+    return NewGameWithMistakeLimit(diffcultIndex, totalMistakesNumber);
 }
 
 void JourneyGameMode::SaveData() {
