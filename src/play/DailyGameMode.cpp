@@ -12,6 +12,7 @@
 #include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/ConstValue.h"
 #include "util/StringUtility.h"
 
 GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
@@ -73,6 +74,11 @@ bool DailyGameMode::LoadLevelData() {
 
 std::string DailyGameMode::GameModeInfo() const {
     return DailyChallengeKeys::InfoLine(datePlaying);
+}
+
+// A daily game is chosen on the calendar, and ends or is left back there.
+std::string DailyGameMode::HomeScreenId() const {
+    return ConstValue::ScreenObjName::CALENDAR;
 }
 
 bool DailyGameMode::NewGame(int diffcultIndex) {
