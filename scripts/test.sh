@@ -14,3 +14,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -LE slow
 # A short run of every fuzz target on its seed corpus.
 FUZZ_SECONDS=${FUZZ_SECONDS:-5} "$root/scripts/fuzz.sh"
+# The web build, played in headless Chromium (scripts/web-test.sh).
+"$root/scripts/web-test.sh"
