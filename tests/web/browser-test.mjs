@@ -208,6 +208,9 @@ async function phoneRun(browser, url, figures) {
 
     await game.tap('menu/play_button', { settle: 700 });
     await game.waitForScreen('menu', ['newgame']);
+    // Browsers hold sound until a touch; the first one starts it.
+    const audio = await game.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === 'running', `phone: the sound is "${audio}" after the first touch, not running`);
     // The board's entry animation is timed as it plays.
     const entry = frameIntervals(game.page, 90);
     await game.tap(BEGINNER, { settle: 0 });
@@ -244,6 +247,11 @@ async function phoneRun(browser, url, figures) {
     check(JSON.stringify(resumed.undoStack) === JSON.stringify(played.undoStack),
       'phone: Continue after the reload lost the undo steps');
     await game.screenshot('phone-continued.png');
+
+    // The browser's back gesture is the game's back key: the game goes, the menu comes.
+    await game.page.evaluate(() => history.back());
+    await game.waitForScreen('menu');
+    check((await game.page.evaluate(() => location.pathname)) === '/', 'phone: the back gesture left the page');
 
     // Offline after the first load: the service worker answers the reload.
     await game.page.evaluate(() => navigator.serviceWorker.ready);
