@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in the normal build
 # and once under AddressSanitizer and UndefinedBehaviorSanitizer; then a short
-# run of every fuzz target (scripts/fuzz.sh).
+# run of every fuzz target (scripts/fuzz.sh); then the web build in headless
+# Chromium (scripts/web-test.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${SUDOKU_JOBS:-$(nproc 2>/dev/null || echo 2)}

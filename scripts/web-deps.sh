@@ -24,6 +24,10 @@ PACKAGES=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libsdl2-mixer sqli
 log() { echo "web-deps: $*" >&2; }
 fail() { echo "web-deps: $*" >&2; exit 1; }
 
+# One build of the libraries at a time (another clone may share the cache).
+exec 9>"$cache/web-deps.lock"
+flock 9
+
 for tool in emcmake emcc emar dpkg-source tclsh cc cmake make; do
   command -v "$tool" >/dev/null 2>&1 || fail "'$tool' is missing (scripts/install-web-deps.sh installs it)"
 done
@@ -41,8 +45,7 @@ APT=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$
 script_hash=$(sha256sum "$0" | cut -c1-12)
 if ! apt-get "${APT[@]}" update -qq >"$apt_dir/update.log" 2>&1; then
   # Offline: a build of this script made earlier still serves.
-  found=$(ls -d "$cache"/libs-*-"$script_hash" 2>/dev/null | while read -r d; do
-            [ -f "$d/.complete" ] && echo "$d"; done | tail -1)
+  found=$(for d in "$cache"/libs-*-"$script_hash"; do [ -f "$d/.complete" ] && echo "$d"; done | tail -1 || true)
   [ -n "$found" ] || fail "apt-get update failed (see $apt_dir/update.log) and no earlier build is cached"
   log "apt-get update failed; using the cached $found"
   echo "$found"

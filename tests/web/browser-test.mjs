@@ -196,10 +196,26 @@ function summarise(intervals) {
 
 const BEGINNER = 'popups/newgame/card/list/content/list_item_0/list_item_view';
 
-async function phoneRun(browser, url, figures) {
-  const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  const game = new Game(await context.newPage(), 'phone');
+// Plays `body` on a page of its own profile; a failure shows the page's last
+// console lines and leaves a screenshot of the moment.
+async function onPage(browser, name, contextOptions, body) {
+  const context = await browser.newContext(contextOptions);
+  const game = new Game(await context.newPage(), name);
   try {
+    await body(game, context);
+    game.failIfErrors();
+  } catch (error) {
+    console.error(`--- console of the ${name} page (last lines) ---\n${game.consoleLines.slice(-60).join('\n')}`);
+    await game.screenshot(`${name}-failure.png`).catch(() => {});
+    throw error;
+  } finally {
+    await context.close();
+  }
+}
+
+function phoneRun(browser, url, figures) {
+  const options = { viewport: PHONE, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  return onPage(browser, 'phone', options, async (game, context) => {
     await game.open(url);
     figures.firstFrameMs = Math.round(await game.page.evaluate(() => Module.sudokuFirstFrameMs));
     await game.waitForScreen('menu');
@@ -232,9 +248,16 @@ async function phoneRun(browser, url, figures) {
         `phone: the tapped digit ${solution(start, row, col)} is not in cell ${row},${col}`);
     await game.screenshot('phone-game.png');
 
-    // What a tap saved reaches the browser's storage within moments.
+    // What a tap saved reaches the browser's storage within moments; hiding
+    // the page (as a phone does before it drops a tab) saves once more.
     await game.page.waitForTimeout(300);
     await game.storageIdle();
+    const savesBefore = await game.page.evaluate(() => Module.sudokuStorage.saves);
+    await game.page.evaluate(() => Module._sudoku_web_page_hidden(1));
+    await game.storageIdle();
+    const savesHidden = await game.page.evaluate(() => Module.sudokuStorage.saves);
+    check(savesHidden > savesBefore, 'phone: hiding the page did not save to the browser storage');
+    await game.page.evaluate(() => Module._sudoku_web_page_hidden(0));
     await game.page.reload({ timeout: START_TIMEOUT_MS });
     await game.waitForStart();
     await game.waitForScreen('menu');
@@ -263,20 +286,11 @@ async function phoneRun(browser, url, figures) {
     await context.setOffline(false);
     // The browser itself reports the failed network checks of an offline page.
     game.errors = game.errors.filter((line) => !/ERR_INTERNET_DISCONNECTED/.test(line));
-    game.failIfErrors();
-  } catch (error) {
-    console.error(`--- console of the phone page (last lines) ---\n${game.consoleLines.slice(-60).join('\n')}`);
-    await game.screenshot('phone-failure.png').catch(() => {});
-    throw error;
-  } finally {
-    await context.close();
-  }
+  });
 }
 
-async function desktopRun(browser, url) {
-  const context = await browser.newContext({ viewport: DESKTOP });
-  const game = new Game(await context.newPage(), 'desktop');
-  try {
+function desktopRun(browser, url) {
+  return onPage(browser, 'desktop', { viewport: DESKTOP }, async (game) => {
     await game.open(url);
     await game.waitForScreen('menu');
     await game.page.waitForTimeout(1000);
@@ -287,17 +301,18 @@ async function desktopRun(browser, url) {
     await game.tap(BEGINNER, { touch: false, settle: 1500 });
     await game.waitForScreen('game');
     await game.screenshot('desktop-game.png');
+    // A window made taller: the canvas and the game follow it.
+    await game.page.setViewportSize({ width: 1000, height: 1200 });
+    await game.page.waitForTimeout(800);
+    const cell = await game.centreOf('cell 8 8');
+    const box = await game.page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
+    check(box.height === 1200 && cell.y > box.top + box.height * 0.5 && cell.y < box.bottom,
+      `desktop: after a resize the board does not fill the taller canvas (${JSON.stringify({ box, cell })})`);
+    await game.screenshot('desktop-resized.png');
     // Escape is the back key: the game goes, the menu comes.
     await game.page.keyboard.press('Escape');
     await game.waitForScreen('menu');
-    game.failIfErrors();
-  } catch (error) {
-    console.error(`--- console of the desktop page (last lines) ---\n${game.consoleLines.slice(-60).join('\n')}`);
-    await game.screenshot('desktop-failure.png').catch(() => {});
-    throw error;
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 async function main() {
