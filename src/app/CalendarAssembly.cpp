@@ -11,21 +11,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRoot.h"
-#include "play/GameMode.h"
-#include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
-#include "progression/ResourcesClaim.h"
 #include "progression/ResourceDataContainerSO.h"
 #include "progression/ResourceFactory.h"
+#include "progression/ResourcesClaim.h"
 #include "progression/ResourcesPathProgression.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetFactory.h"
-#include "statistics/GameResultPopup.h"
-#include "ui/ConstValue.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/MainMenuScreen.h"
-#include "ui/UIPopupContainer.h"
-#include "ui/UIScreenContainer.h"
 
 namespace app {
 
@@ -48,19 +42,11 @@ void PayGift(ResourcesClaim& claim, int giftIndex) {
 }
 
 // The calendar's play button plays the chosen day through the daily mode's
-// own request; a daily game won goes home to the calendar, where its day's
-// animation plays.
-void WirePlay(const CalendarObjects& made, const FrontEnd& front, GameModeFactory* factory) {
+// own request. A daily game goes home to the calendar (its mode's home
+// screen), where a won day's animation plays.
+void WirePlay(const CalendarObjects& made) {
     if (made.playButton)
         made.playButton->onClick.Bind([] { PlaySceneBuilder::RequestGame(GameModeName::Daily, 0); });
-    auto* result = dynamic_cast<GameResultPopup*>(front.nav.popups->FindPopup(ConstValue::POPUP_WIN));
-    if (!result || !factory) return;
-    UIScreenContainer* screens = front.nav.screens;
-    result->onHomeClicked.Bind([factory, screens] {
-        const GameMode* mode = factory->currentGameMode;
-        if (mode && mode->GetGameModeName() == GameModeName::Daily)
-            screens->Show(ConstValue::ScreenObjName::CALENDAR);
-    });
 }
 
 }  // namespace
@@ -84,7 +70,7 @@ void CalendarAssembly::Build(GameContext& context) {
     claim.resourceFactory =
         SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
     made->screen->onGiftReached = [&claim](int giftIndex, int) { PayGift(claim, giftIndex); };
-    WirePlay(*made, *front, context.play ? context.play->gameModeFactory : nullptr);
+    WirePlay(*made);
 }
 
 }  // namespace app

@@ -9,13 +9,14 @@
 #include <system_error>
 
 #include "app/BoardAssembly.h"
-#include "app/ExplainAssembly.h"
-#include "app/ExploreAssembly.h"
 #include "app/CalendarAssembly.h"
 #include "app/CommandLine.h"
 #include "app/DuelAssembly.h"
+#include "app/ExplainAssembly.h"
+#include "app/ExploreAssembly.h"
 #include "app/FirstNumberAssembly.h"
 #include "app/FrontEndAssembly.h"
+#include "app/HomeButtonLabels.h"
 #include "app/JourneyMapAssembly.h"
 #include "app/PlayAssembly.h"
 #include "app/ProgressionAssembly.h"
@@ -215,6 +216,7 @@ void GameApp::BuildScene() {
     ExplainAssembly::Build(*context);
     ServicesAssembly::Build(*context);
     CalendarAssembly::Build(*context);
+    HomeButtonLabels::Build(*context);
     // Last, so that it draws over every screen and popup.
     StorageNoticeBanner::Build(canvas->Object(), *store);
 }

@@ -133,6 +133,19 @@ void LoseCurrentGame(const PlayWiring& wiring) {
     wiring.gameOver->Open(FinishedGameLine(wiring));
 }
 
+// The game-over popup's New Game, in the lost game's own mode: the journey
+// plays the lost level again, the daily game goes back to its calendar,
+// and a classic game offers the difficulty list.
+void ChooseGameAfterLoss(const PlayWiring& wiring) {
+    GameMode* mode = wiring.factory->currentGameMode;
+    if (mode && mode->PlayNewGameAfterLoss()) return;
+    if (mode && mode->HomeScreenId() != GameMode::DEFAULT_HOME_SCREEN) {
+        BackHome(wiring);
+        return;
+    }
+    ChooseNewClassicGame(wiring);
+}
+
 // Every mode's counter opens the same popups.
 void WireMistakes(const PlayWiring& wiring, CountMistakesNumber& mistakes) {
     mistakes.lostGameLocalized = &LocalizedStrings::Get(SecondChancePopup::LOST_GAME_KEY);
@@ -150,10 +163,7 @@ void WireMistakePopups(const PlayWiring& wiring, const std::vector<GameMode*>& m
         if (CountMistakesNumber* mistakes = CurrentMistakes(wiring)) mistakes->OnSecondChance();
     });
     wiring.secondChance->onSecondChanceDeclined.Bind([wiring] { LoseCurrentGame(wiring); });
-    wiring.gameOver->onNewGameClicked.Bind([wiring] {
-        GameMode* mode = wiring.factory->currentGameMode;
-        if (!mode || !mode->PlayNewGameAfterLoss()) ChooseNewClassicGame(wiring);
-    });
+    wiring.gameOver->onNewGameClicked.Bind([wiring] { ChooseGameAfterLoss(wiring); });
     wiring.gameOver->onHomeClicked.Bind([wiring] { BackHome(wiring); });
 }
 

@@ -35,6 +35,7 @@
 #include "services/ServicesSharedAssets.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "shared/SharedAssetFactory.h"
+#include "ui/BenefitsPopup.h"
 #include "ui/DifficultyListPopupBuilder.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/LocalizedLabels.h"
@@ -166,7 +167,16 @@ void ProvideState(GameContext& context, const ProgressionObjects& objects, const
     context.state.Provide("ads", [ads]() -> nlohmann::ordered_json {
         if (!ads) return nullptr;
         return {{"rewardedReady", ads->IsRewardedVideoAvailable()}, {"showing", ads->IsShowing()},
-                {"bannerShown", ads->IsBannerShown()}};
+                {"bannerShown", ads->IsBannerShown()}, {"interstitialReady", ads->IsInterstitialReady()}};
+    });
+    BenefitsPopup* benefits = ui.benefits;
+    context.state.Provide("benefits", [benefits]() -> nlohmann::ordered_json {
+        if (!benefits) return nullptr;
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const auto& row : benefits->Rows())
+            rows.push_back({{"tier", row.tier}, {"status", BenefitsPopup::StatusName(row.status)},
+                            {"amount", row.amount}, {"total", row.total}});
+        return {{"rows", rows}};
     });
     context.scriptTargets.adsFill = [ads](const std::string& text) {
         VideoAdsFill fill = VideoAdsFill::Fill;

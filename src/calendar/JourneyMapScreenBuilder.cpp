@@ -3,6 +3,7 @@
 #include "calendar/JourneyMapScreen.h"
 #include "calendar/JourneyPackItem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SafeArea.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float SCREEN_HEIGHT = 1920.0f;
 
 void BuildHeader(engine::SceneObject& screenObject, JourneyMapScreen& screen) {
+    // Down to the map, so the road scrolls out of sight under the counters.
     engine::SceneObject& bar = UiKit::Child(screenObject, "header_bar", 0.0f, 0.0f, 1080.0f,
                                             JourneyMapScreenBuilder::MAP_TOP);
     UiKit::Panel(bar, ThemeColors::BACKGROUND).raycastTarget = true;
@@ -41,6 +43,37 @@ void BuildHeader(engine::SceneObject& screenObject, JourneyMapScreen& screen) {
     UiKit::Icon(UiKit::Child(chip, "icon", 24.0f, 12.0f, 48.0f, 48.0f), "Icons/flag.svg", ThemeColors::ACCENT);
     screen.progressText = &UiKit::PlainText(UiKit::Child(chip, "text", 84.0f, 0.0f, 156.0f, 72.0f), "",
                                             UiKit::CAPTION, true, ThemeColors::ACCENT);
+
+    // The player's counters sit on a card of their own, as in the popups
+    // that pay rewards, so a bonus visibly lands somewhere.
+    using Builder = JourneyMapScreenBuilder;
+    engine::SceneObject& counters =
+        UiKit::Child(screenObject, "counters_card", Builder::COUNTERS_CARD_X, Builder::HEADER_BOTTOM,
+                     Builder::COUNTERS_CARD_WIDTH, Builder::COUNTERS_CARD_HEIGHT);
+    UiKit::Panel(counters, ThemeColors::SURFACE, UiKit::POPUP_RADIUS).raycastTarget = false;
+    screen.countersArea = &counters;
+}
+
+// Above everything of the screen and never in the way of a tap: the pieces
+// of a reward and the note of what the box held.
+void BuildRewardFlight(engine::SceneObject& screenObject, JourneyMapScreen& screen) {
+    engine::SceneObject& layer = screenObject.AddChild("reward_flight");
+    layer.Layout().Stretch();
+    auto& passThrough = layer.AddComponent<engine::CanvasGroup>();
+    passThrough.blocksRaycasts = false;
+    passThrough.interactable = false;
+    screen.flightLayer = &layer;
+    engine::SceneObject& note = layer.AddChild("reward_note");
+    note.Layout().PlaceCentered(0.0f, 0.0f, JourneyMapScreen::REWARD_NOTE_WIDTH,
+                                JourneyMapScreen::REWARD_NOTE_HEIGHT);
+    note.AddComponent<engine::CanvasGroup>();
+    auto& face = UiKit::Panel(note, ThemeColors::SURFACE, JourneyMapScreen::REWARD_NOTE_HEIGHT * 0.5f);
+    face.raycastTarget = false;
+    engine::SceneObject& text = note.AddChild("text");
+    text.Layout().Stretch(24.0f, 0.0f, 24.0f, 0.0f);
+    screen.rewardNoteText = &UiKit::PlainText(text, "", UiKit::BODY, true, ThemeColors::TEXT);
+    screen.rewardNote = &note;
+    note.SetActive(false);
 }
 
 void BuildMap(engine::SceneObject& screenObject, JourneyMapScreen& screen) {
@@ -117,6 +150,7 @@ JourneyMapScreen& JourneyMapScreenBuilder::Build(engine::SceneObject& parent, co
     BuildMap(object, screen);
     BuildHeader(object, screen);
     BuildEveryLevelDone(object, screen);
+    BuildRewardFlight(object, screen);
 
     ScreenBackBinding::Bind(screen, nav, ConstValue::ScreenObjName::MENU);
     nav.screens->allScreens.push_back(&screen);

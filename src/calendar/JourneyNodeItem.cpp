@@ -1,8 +1,6 @@
 #include "calendar/JourneyNodeItem.h"
 
-#include "calendar/JourneyGiftBox.h"
 #include "calendar/JourneyPackContainer.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -11,6 +9,7 @@
 #include "play/JourneyPlayPayload.h"
 #include "play/JourneyRoad.h"
 #include "shared/GameEventObjectDataTypeSO.h"
+#include "ui/GiftBoxObtainRewards.h"
 #include "ui/ThemeColors.h"
 #include "ui/UiKit.h"
 
@@ -78,11 +77,12 @@ void JourneyNodeItem::Build(engine::SceneObject& object) {
     node.levelText = &UiKit::PlainText(Centered(object, "level_text", FACE), "", UiKit::POPUP_TITLE, true,
                                        ThemeColors::ON_ACCENT);
 
-    // On the stone's upper right, turning about its own centre when it opens.
-    engine::SceneObject& gift = object.AddChild("gift_box");
-    gift.Layout().PlaceCentered(SIZE - JourneyGiftBox::SIZE * 0.1f, JourneyGiftBox::SIZE * 0.15f,
-                                JourneyGiftBox::SIZE, JourneyGiftBox::SIZE);
-    node.giftBoxObtainRewards = &JourneyGiftBox::Build(gift);
+    // On the stone's upper right, a little over its edge.
+    const float giftCentreX = SIZE - GIFT_BOX_SIZE * 0.1f;
+    const float giftCentreY = GIFT_BOX_SIZE * 0.15f;
+    node.giftBoxObtainRewards =
+        &GiftBoxObtainRewards::Build(object, "gift_box", giftCentreX - GIFT_BOX_SIZE * 0.5f,
+                                     giftCentreY - GIFT_BOX_SIZE * 0.5f, GIFT_BOX_SIZE, false);
 }
 
 void JourneyNodeItem::Setup(int position, const JourneyPack& pack) {
@@ -156,10 +156,13 @@ void JourneyNodeItem::PlayBecomeCurrentAnimation() {
         engine::Tweens::Scale(*highLightObj, 1.0f, ENTRANCE_SECONDS).SetEase(engine::Ease::OutBack).SetDelay(0.4f);
 }
 
+// Measured on the layout as it stands now: a node just taken from the pool,
+// or a map scrolled to its node this frame, is not laid out yet otherwise.
 engine::Vec2 JourneyNodeItem::RewardPoint() const {
-    auto* canvas = GetScene().FindComponent<engine::UiRoot>(true);
-    const engine::SceneObject& target = isLevelBonus ? giftBoxObtainRewards->Object() : Object();
-    const auto rect = canvas ? canvas->WorldRect(target) : std::nullopt;
-    if (!rect) return {};
-    return {rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+    if (isLevelBonus) return giftBoxObtainRewards->GetRect().Center();
+    engine::UiRoot* canvas = engine::UiRoot::Of(Object());
+    if (!canvas) return {};
+    canvas->UpdateLayout();
+    const auto rect = canvas->WorldRect(Object());
+    return rect ? rect->Center() : engine::Vec2{};
 }

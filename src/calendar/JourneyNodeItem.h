@@ -16,7 +16,7 @@ namespace engine {
 class Button;
 class Label;
 }  // namespace engine
-class JourneyGiftBox;
+class GiftBoxObtainRewards;
 enum class JourneyNodeStatus;
 
 class JourneyNodeItem : public engine::Component {
@@ -25,6 +25,7 @@ public:
     static constexpr float FACE = 136.0f;
     static constexpr const char* NAME_PREFIX = "node_";
     static constexpr float ENTRANCE_SECONDS = 0.4f;
+    static constexpr float GIFT_BOX_SIZE = 96.0f;
 
     engine::SceneObject* levelNormalObj = nullptr;
     engine::SceneObject* levelBonusObj = nullptr;
@@ -32,7 +33,7 @@ public:
     engine::SceneObject* lockedObj = nullptr;
     engine::SceneObject* completeObj = nullptr;
     engine::SceneObject* highLightObj = nullptr;
-    JourneyGiftBox* giftBoxObtainRewards = nullptr;
+    GiftBoxObtainRewards* giftBoxObtainRewards = nullptr;
     engine::Button* buttonClicked = nullptr;
     int levelIndex = 0;
     JourneyPack journeyPack;

@@ -69,7 +69,7 @@ DuelIdentityCard& DuelIdentityCard::Build(engine::SceneObject& parent, const std
     engine::SceneObject& level = UiKit::Child(object, "level", SIDE, 408.0f, INNER, 96.0f);
     card.medal = &UiKit::Child(level, "medal", INNER * 0.5f - 108.0f, 12.0f, 72.0f, 72.0f);
     card.medalItem = &card.medal->AddComponent<UserMedalItem>();
-    card.medalItem->mainMedalIcon = &UserMedalItem::BuildMedalIcon(*card.medal, 0.0f, 0.0f, 72.0f);
+    UserMedalItem::BuildMedal(*card.medalItem, *card.medal, 0.0f, 0.0f, 72.0f);
     card.levelText = &UiKit::PlainText(UiKit::Child(level, "text", INNER * 0.5f - 24.0f, 0.0f, 168.0f, 96.0f),
                                        "", UiKit::BODY, true, ThemeColors::ACCENT);
     card.levelText->horizontal = engine::HorizontalAlign::Left;

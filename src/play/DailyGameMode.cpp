@@ -11,6 +11,7 @@
 #include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/ConstValue.h"
 
 GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
     return BuildPlayModeObject<DailyGameMode>(parent, "DailyGameMode", parts);
@@ -75,6 +76,11 @@ bool DailyGameMode::LoadLevelData() {
 
 std::string DailyGameMode::GameModeInfo() const {
     return DailyChallengeKeys::InfoLine(datePlaying);
+}
+
+// A daily game is chosen on the calendar, and ends or is left back there.
+std::string DailyGameMode::HomeScreenId() const {
+    return ConstValue::ScreenObjName::CALENDAR;
 }
 
 bool DailyGameMode::NewGame(int diffcultIndex) {

@@ -49,6 +49,7 @@ public:
 
     std::string LevelResumeKeyPrefix() const override { return keyResumeLevelData; }
     std::string GameModeInfo() const override;
+    std::string HomeScreenId() const override;
     void LoadComponents() override;
     bool NewGame(int diffcultIndex) override;
     void ResumeGame() override;

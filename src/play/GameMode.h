@@ -82,8 +82,9 @@ public:
     static constexpr const char* DEFAULT_HOME_SCREEN = "menu";
     virtual std::string HomeScreenId() const { return DEFAULT_HOME_SCREEN; }
     // The game-over popup's New Game: a mode that plays its own next game
-    // (the journey plays the lost level again) starts it and says true; the
-    // others leave the choice to the classic difficulty list.
+    // (the journey plays the lost level again) starts it and says true; a
+    // mode with a home screen of its own (the daily calendar) has the next
+    // game chosen there; the others leave it to the classic difficulty list.
     virtual bool PlayNewGameAfterLoss() { return false; }
     // e.g. "Normal_Normal_2".
     virtual std::string KeyStatistics() const;

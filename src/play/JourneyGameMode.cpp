@@ -212,8 +212,10 @@ void JourneyGameMode::ClaimBonusLines(engine::Vec2 startPoint) {
         resourcesObtainRewards(lines, startPoint);
         return;
     }
+    // Without the map's claim step the lines are still granted as a claim
+    // grants them: experience goes through the player level's award.
     auto* factory = SearchDataFromResourcesFolder::Get<ResourceFactory>(ResourcesPathProgression::RESOURCE_FACTORY);
     for (const ResourceData& line : lines)
         if (Resource* resource = factory ? factory->SearchResource(line.resourceId) : nullptr)
-            resource->UpdateResource(line.amount);
+            resource->ClaimAmount(line.amount, false);
 }

@@ -48,7 +48,7 @@ public:
     // The current level's 0-based index; the map reads it too.
     IntVariableSaveAndLoadData* lastLevelJourney = nullptr;
     ResourceDataContainerSO* bonusRewards = nullptr;
-    // The claim step; without one the reward is added at once.
+    // The claim step (the map's); without one the reward is granted at once.
     ClaimRewards resourcesObtainRewards;
 
     // Runtime.

@@ -66,6 +66,7 @@ engine::SceneObject& ResourceSplitAmountAnimation::TakePiece(const Resource& res
         piece = &layer.AddChild("resource_piece");
         auto& image = piece->AddComponent<engine::Image>();
         image.raycastTarget = false;
+        if (stylePiece) stylePiece(*piece);
         pool.push_back(piece);
     }
     piece->SetActive(true);

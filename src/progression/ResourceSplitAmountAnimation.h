@@ -31,6 +31,9 @@ public:
     // Where the pieces are made (a layer above the screens) and where they fly.
     engine::SceneObject* flightLayer = nullptr;
     engine::SceneObject* target = nullptr;
+    // Runs once on each piece as it is made (its colour: the icons are
+    // white line art, tinted by whoever shows them).
+    std::function<void(engine::SceneObject& piece)> stylePiece;
     engine::SceneHook<> onBeginAnimation;
     engine::SceneHook<> onFinish;
 

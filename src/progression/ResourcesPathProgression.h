@@ -41,6 +41,8 @@ public:
     static constexpr const char* UNLOCKED_NEW_TITLE = "SharedAsset/variables/user_level/var_bool_unlocked_new_title";
     static constexpr const char* TOTAL_LEVEL_UP_AMOUNT = "SharedAsset/variables/user_level/var_int_total_level_up_amount";
     static constexpr const char* EVT_LEVEL_UP = "SharedAsset/events/user_level/evt_level_up";
+    // Level -> the advice above the list of ranks (a string range table).
+    static constexpr const char* SEARCH_BENEFITS_TIP = "SharedAsset/variables/user_level/var_search_benefits_tip";
 
     // Reward lists: per difficulty, a new best time; the published
     // list of the last win and of the last level-up.
@@ -59,6 +61,11 @@ public:
     static constexpr const char* VIDEO_ADS_BONUS_REWARD = "SharedAsset/variables/ads/var_video_ads_bonus_reward";
     static constexpr const char* VIDEO_ADS_AVAILABLE = "SharedAsset/variables/ads/var_video_ads_available";
     static constexpr const char* NO_INTERNET_CONNECT = "SharedAsset/variables/ads/var_no_internet_connect";
+    // The interstitial the player chooses for a doubled level-up, and whether one is ready.
+    static constexpr const char* VIDEO_ADS_BONUS_INTERSTITIAL =
+        "SharedAsset/variables/ads/var_video_ads_bonus_interstitial";
+    static constexpr const char* VIDEO_ADS_INTERSTITIAL_AVAILABLE =
+        "SharedAsset/variables/ads/var_video_ads_interstitial_available";
 
     // Word-table keys.
     static constexpr const char* KEY_LIFE_FULL = "life_full";

@@ -16,6 +16,7 @@
 #include "shared/StringVariableSO.h"
 #include "shared/StringVariableSaveAndLoadData.h"
 #include "util/SearchIntValueInRangeIntSO.h"
+#include "util/SearchStringValueInRangeIntSO.h"
 
 SharedAssetFactory& SharedAssetFactory::Instance() {
     static SharedAssetFactory factory;
@@ -42,6 +43,7 @@ void SharedAssetFactory::RegisterBuiltInTypes() {
     Register<GameEventStringDataTypeSO>(GameEventStringDataTypeSO::TYPE_NAME);
     Register<GameEventObjectDataTypeSO>(GameEventObjectDataTypeSO::TYPE_NAME);
     Register<SearchIntValueInRangeIntSO>(SearchIntValueInRangeIntSO::TYPE_NAME);
+    Register<SearchStringValueInRangeIntSO>(SearchStringValueInRangeIntSO::TYPE_NAME);
 }
 
 bool SharedAssetFactory::Register(std::string_view typeName, Creator creator) {

@@ -37,4 +37,6 @@ struct ConstValue {
     static constexpr const char* POPUP_HOUSE_AD = "housead";
     // The settings popup of the menu and the game screen.
     static constexpr const char* POPUP_SETTINGS = "settings";
+    // The ranks of the player level and what each gives.
+    static constexpr const char* POPUP_BENEFITS = "benefits";
 };

@@ -9,20 +9,34 @@
 #include "ui/UiKit.h"
 #include "util/StringUtility.h"
 
+namespace {
+constexpr float THRESHOLD_HEIGHT = 48.0f;
+constexpr float ICON_SHARE = 0.56f;
+}  // namespace
+
 GiftBoxObtainRewards& GiftBoxObtainRewards::Build(engine::SceneObject& parent, std::string name, float x,
-                                                  float y) {
-    engine::SceneObject& object = UiKit::Child(parent, std::move(name), x, y, SIZE, SIZE + 48.0f);
+                                                  float y, float size, bool withThreshold) {
+    engine::SceneObject& object =
+        UiKit::Child(parent, std::move(name), x, y, size, withThreshold ? size + THRESHOLD_HEIGHT : size);
     auto& box = object.AddComponent<GiftBoxObtainRewards>();
-    engine::SceneObject& disc = UiKit::Child(object, "disc", 0.0f, 0.0f, SIZE, SIZE);
-    UiKit::Panel(disc, ThemeColors::ACCENT_SOFT, SIZE * 0.5f).raycastTarget = false;
-    box.giftIcon = &UiKit::Child(disc, "gift", SIZE * 0.22f, SIZE * 0.22f, SIZE * 0.56f, SIZE * 0.56f);
+    // Centred, so the opening pops about the middle of the disc.
+    box.disc = &object.AddChild("disc");
+    box.disc->Layout().PlaceCentered(size * 0.5f, size * 0.5f, size, size);
+    box.discHome = box.disc->Layout().anchoredPosition;
+    UiKit::Panel(*box.disc, ThemeColors::ACCENT_SOFT, size * 0.5f).raycastTarget = false;
+    const float inset = size * (1.0f - ICON_SHARE) * 0.5f;
+    const float icon = size * ICON_SHARE;
+    box.giftIcon = &UiKit::Child(*box.disc, "gift", inset, inset, icon, icon);
     UiKit::Icon(*box.giftIcon, "Icons/gift.svg", ThemeColors::ACCENT);
-    box.openedMark = &UiKit::Child(disc, "opened", SIZE * 0.22f, SIZE * 0.22f, SIZE * 0.56f, SIZE * 0.56f);
-    UiKit::Icon(*box.openedMark, "Icons/check.svg", ThemeColors::ACCENT);
+    // Opened, the box shows its lid off: it has paid, and reads as done
+    // beside the milestone or node it belongs to.
+    box.openedMark = &UiKit::Child(*box.disc, "opened", inset, inset, icon, icon);
+    UiKit::Icon(*box.openedMark, "Icons/gift_open.svg", ThemeColors::TEXT_SECONDARY);
     box.openedMark->SetActive(false);
-    box.valueCanObtainRewardsText =
-        &UiKit::PlainText(UiKit::Child(object, "threshold", 0.0f, SIZE, SIZE, 48.0f), "", UiKit::CAPTION,
-                          true, ThemeColors::TEXT_SECONDARY);
+    if (withThreshold)
+        box.valueCanObtainRewardsText =
+            &UiKit::PlainText(UiKit::Child(object, "threshold", 0.0f, size, size, THRESHOLD_HEIGHT), "",
+                              UiKit::CAPTION, true, ThemeColors::TEXT_SECONDARY);
     return box;
 }
 
@@ -32,6 +46,7 @@ void GiftBoxObtainRewards::LoadContent(int threshold) {
 }
 
 void GiftBoxObtainRewards::VisibleCompletedObjsImmediately(bool reached) {
+    StopOpening();
     ShowOpened(reached);
     if (reached)
         onCompleteImmediately.Invoke();
@@ -39,25 +54,38 @@ void GiftBoxObtainRewards::VisibleCompletedObjsImmediately(bool reached) {
         onUnCompleteImmediately.Invoke();
 }
 
+// The box wiggles on its disc as if something pushed from inside, then the
+// lid is off and the disc pops back to its size.
 void GiftBoxObtainRewards::PlayCompleteAnimation(std::function<void()> callback) {
-    engine::SceneObject* icon = giftIcon ? giftIcon : &Object();
-    engine::Tweens::Scale(*icon, 1.25f, 0.15f)
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete([this, icon, callback = std::move(callback)] {
-            engine::Tweens::Scale(*icon, 1.0f, 0.15f).OnComplete([this, callback] {
-                ShowOpened(true);
-                if (callback) callback();
-            });
-        });
+    StopOpening();
+    engine::SceneObject& face = disc ? *disc : Object();
+    opening = engine::Tweens::Shake(face, 8.0f, SHAKE_SECONDS, 3)
+                  .OnComplete([this, &face, callback = std::move(callback)] {
+                      ShowOpened(true);
+                      face.Layout().scale = {1.25f, 1.25f};
+                      opening = engine::Tweens::Scale(face, 1.0f, POP_SECONDS)
+                                    .SetEase(engine::Ease::OutBack)
+                                    .OnComplete([callback] {
+                                        if (callback) callback();
+                                    });
+                  });
 }
 
 engine::Rect GiftBoxObtainRewards::GetRect() const {
     engine::UiRoot* root = engine::UiRoot::Current();
     if (root) {
         root->UpdateLayout();
-        if (auto rect = root->WorldRect(Object())) return *rect;
+        if (auto rect = root->WorldRect(disc ? *disc : Object())) return *rect;
     }
     return {};
+}
+
+// A box set again (a pooled node shown for another level) starts from rest.
+void GiftBoxObtainRewards::StopOpening() {
+    opening.Kill();
+    engine::SceneObject& face = disc ? *disc : Object();
+    if (disc) disc->Layout().anchoredPosition = discHome;
+    face.Layout().scale = {1.0f, 1.0f};
 }
 
 void GiftBoxObtainRewards::ShowOpened(bool value) {

@@ -4,6 +4,11 @@
 // resources they pay. The resources are granted when the award is made
 // (CollectRewards, in the wiring), so closing the game before this popup
 // loses nothing; the popup only flies them into the counters.
+//
+// Its bonus button doubles them once for an interstitial the player chooses
+// to watch: paid (stored at once) when the interstitial closes, never twice
+// for one award; with no interstitial to show the player is told so and
+// nothing is paid.
 #include <string>
 #include <vector>
 
@@ -17,6 +22,9 @@ class Image;
 class Label;
 }  // namespace engine
 class BenefitUserLevelUpDataContainerSO;
+class IBoolCondition;
+class RewardedVideoOffer;
+class VideoAdsSetting;
 class ResourceCounterStrip;
 class ResourceFactory;
 class ResourcesClaim;
@@ -39,6 +47,14 @@ public:
     UserMedalItem* medal = nullptr;
     ResourceCounterStrip* counters = nullptr;
     ResourcesClaim* claim = nullptr;  // the level-up resources, granted at the award
+    // The doubling: the placement (an Interstitial_Get_Bonus), whether one
+    // can be shown, the offer that tells the player when not, its own claim.
+    VideoAdsSetting* bonusPlacement = nullptr;
+    IBoolCondition* bonusAvailable = nullptr;
+    RewardedVideoOffer* offer = nullptr;
+    ResourcesClaim* bonusClaim = nullptr;
+    engine::SceneObject* bonusButton = nullptr;
+    engine::SceneObject* bonusDone = nullptr;
 
     static LevelUpPopup& Build(const NavigationRefs& nav, ResourceFactory& factory);
 
@@ -49,7 +65,15 @@ public:
 
     // Shows the award that reached `level` with `gained` levels; flies `claim`.
     void Open(int level, int gained);
+    // The bonus button: watch the interstitial, then PayDouble.
+    void OnDoubleClicked();
+    bool BonusPaid() const { return bonusPaid; }
 
 private:
+    void PayDouble(int award);
+    void ShowBonusState();
+    std::vector<ResourceData> shownResources;
+    int awardShown = 0;
+    bool bonusPaid = false;
     NavigationRefs nav;
 };

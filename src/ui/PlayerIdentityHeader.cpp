@@ -24,7 +24,8 @@ constexpr float BAR_WIDTH = 240.0f;
 }  // namespace
 
 PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyUserDataSO& identity,
-                                                  MyUserLevelResouce* level, std::function<void()> onTap) {
+                                                  MyUserLevelResouce* level, std::function<void()> onTap,
+                                                  std::function<void()> onLevelTap) {
     engine::SceneObject& object = UiKit::Child(menu, OBJECT_NAME, LEFT, TOP, WIDTH, HEIGHT);
     auto& hit = object.AddComponent<engine::Image>();
     hit.color = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -58,6 +59,13 @@ PlayerIdentityHeader& PlayerIdentityHeader::Build(engine::SceneObject& menu, MyU
     header.bar = &UIProgressBar::Build(object, "level_bar", barLeft, 72.0f, BAR_WIDTH, 24.0f,
                                        ThemeColors::DIVIDER, ThemeColors::ACCENT);
     header.bar->progressInfo = &amount;
+    if (onLevelTap) {
+        // The whole height of the header: a finger aims at the thin bar.
+        engine::SceneObject& levelButton =
+            UiKit::Child(object, "level_button", barLeft - 2.0f * UiKit::STEP, 0.0f, BAR_WIDTH + 2.0f * UiKit::STEP, HEIGHT);
+        levelButton.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+        levelButton.AddComponent<engine::Button>().onClick.Bind([onLevelTap = std::move(onLevelTap)] { onLevelTap(); });
+    }
     if (level) {
         level->AddProgressBar(header.bar);
         level->AddMedalItem(header.medal);

@@ -1,7 +1,8 @@
 #pragma once
 // The player's identity at the top of the main menu: avatar, name, medal
 // with level and title, and the level bar with its experience. It follows
-// every change (name, avatar, level); a tap opens the profile.
+// every change (name, avatar, level); a tap opens the profile, a tap on the
+// level (its experience and bar) the list of ranks.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -24,5 +25,6 @@ public:
     UIProgressBar* bar = nullptr;
 
     static PlayerIdentityHeader& Build(engine::SceneObject& menu, MyUserDataSO& identity,
-                                       MyUserLevelResouce* level, std::function<void()> onTap);
+                                       MyUserLevelResouce* level, std::function<void()> onTap,
+                                       std::function<void()> onLevelTap = {});
 };

@@ -55,7 +55,15 @@ void BuildHeader(engine::SceneObject& card, float y, ProfilePopup& popup, MyUser
     name.horizontal = engine::HorizontalAlign::Left;
     name.richText = false;
     display.nameText = &name;
-    popup.medal = &UserMedalItem::BuildLine(card, textLeft, y + 108.0f, textWidth, 48.0f);
+    popup.medal = &UserMedalItem::BuildLine(card, textLeft, y + 108.0f, textWidth - 60.0f, 48.0f);
+    // The medal line leads to the ranks: a full-height target with a chevron.
+    engine::SceneObject& benefits = UiKit::Child(card, "benefits_button", textLeft, y + 84.0f, textWidth, 96.0f);
+    benefits.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    UiKit::Icon(UiKit::Child(benefits, "chevron", textWidth - 48.0f, 24.0f, 48.0f, 48.0f), "Icons/chevron.svg",
+                ThemeColors::TEXT_SECONDARY);
+    benefits.AddComponent<engine::Button>().onClick.Bind([&popup] {
+        if (popup.onOpenBenefits) popup.onOpenBenefits();
+    });
 }
 
 void BuildNameField(engine::SceneObject& card, float y, ProfilePopup& popup) {

@@ -4,6 +4,7 @@
 // must be at least minNameLength and below maxNameLength long (3 to 11 with
 // the defaults); a name out of bounds is not saved and the popup says why.
 // Closing with such a name in the field puts the saved name back.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     UserMedalItem* medal = nullptr;
     MyUserLevelResouce* level = nullptr;
     BenefitUserLevelUpDataContainerSO* tiers = nullptr;
+    // The medal line opens the list of ranks.
+    std::function<void()> onOpenBenefits;
 
     static ProfilePopup& Build(const NavigationRefs& nav, MyUserDataSO& identity, MyUserLevelResouce* level,
                                BenefitUserLevelUpDataContainerSO* tiers);

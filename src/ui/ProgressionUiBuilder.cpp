@@ -11,6 +11,7 @@
 #include "progression/UnlockedDataContainer.h"
 #include "services/BannerSettingOnHierarchy.h"
 #include "services/NoInternetConnect.h"
+#include "services/VideoAdsAvailable.h"
 #include "services/VideoAdsInitializedStartGame.h"
 #include "services/VideoAdsLocalMediation.h"
 #include "services/VideoAdsService.h"
@@ -19,6 +20,7 @@
 #include "shared/GameEventIntDataTypeSO.h"
 #include "shared/IntVariableSO.h"
 #include "shared/SearchDataFromResourcesFolder.h"
+#include "ui/BenefitsPopup.h"
 #include "ui/LevelUpFlow.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/PlayerIdentityHeader.h"
@@ -27,6 +29,7 @@
 #include "ui/RewardPopup.h"
 #include "ui/RewardedVideoOffer.h"
 #include "ui/VideoAdsHouseCard.h"
+#include "util/SearchStringValueInRangeIntSO.h"
 
 using Paths = ResourcesPathProgression;
 
@@ -50,7 +53,11 @@ void ProgressionUiBuilder::BuildAds(engine::SceneObject& root, const NavigationR
         card->Present(rewarded, std::move(finished));
     };
     auto* bonus = SearchDataFromResourcesFolder::Get<VideoAdsSetting>(Paths::VIDEO_ADS_BONUS_REWARD);
-    object.AddComponent<VideoAdsInitializedStartGame>().videoAdsSettings = {bonus};
+    made.bonusInterstitial =
+        SearchDataFromResourcesFolder::Get<VideoAdsSetting>(Paths::VIDEO_ADS_BONUS_INTERSTITIAL);
+    auto& start = object.AddComponent<VideoAdsInitializedStartGame>();
+    start.videoAdsSettings = {bonus};
+    if (made.bonusInterstitial) start.videoAdsSettings.push_back(made.bonusInterstitial);
     object.AddComponent<BannerSettingOnHierarchy>().popups = nav.popups;
     made.offer = &RewardedVideoOffer::Build(
         object, nav, bonus,
@@ -67,11 +74,24 @@ void ProgressionUiBuilder::BuildLevelPopups(engine::SceneObject& root, const Nav
         SearchDataFromResourcesFolder::Get<UnlockedDataContainer>(Paths::UNLOCKED_DATA_CONTAINER);
     made.levelUp->searchBenefitData = tiers;
     made.rankUp = &RankUpPopup::Build(nav);
+    if (tiers)
+        made.benefits = &BenefitsPopup::Build(
+            nav, *tiers, objects.experience ? objects.experience->resourceValue : nullptr,
+            SearchDataFromResourcesFolder::Get<GameEventIntDataTypeSO>(Paths::EVT_LEVEL_UP),
+            SearchDataFromResourcesFolder::Get<SearchStringValueInRangeIntSO>(Paths::SEARCH_BENEFITS_TIP));
+    if (BenefitsPopup* benefits = made.benefits) made.rankUp->onOpenBenefits = [benefits] { benefits->Open(); };
 
     engine::SceneObject& flows = root.AddChild("reward_flows");
     auto& levelClaim = flows.AddChild("level_up_claim").AddComponent<ResourcesClaim>();
     levelClaim.resourceFactory = objects.factory;
     made.levelUp->claim = &levelClaim;
+    auto& bonusClaim = flows.AddChild("level_up_bonus_claim").AddComponent<ResourcesClaim>();
+    bonusClaim.resourceFactory = objects.factory;
+    made.levelUp->bonusClaim = &bonusClaim;
+    made.levelUp->offer = made.offer;
+    made.levelUp->bonusPlacement = made.bonusInterstitial;
+    made.levelUp->bonusAvailable =
+        SearchDataFromResourcesFolder::Get<VideoAdsAvailable>(Paths::VIDEO_ADS_INTERSTITIAL_AVAILABLE);
     made.levelUpFlow = &flows.AddComponent<LevelUpFlow>();
     made.levelUpFlow->level = objects.experience;
     made.levelUpFlow->evtLevelUp =
@@ -93,8 +113,12 @@ void ProgressionUiBuilder::BuildProfile(const NavigationRefs& nav, const Progres
     auto* tiers =
         SearchDataFromResourcesFolder::Get<BenefitUserLevelUpDataContainerSO>(Paths::BENEFIT_CONTAINER);
     made.profile = &ProfilePopup::Build(nav, *objects.identity, objects.experience, tiers);
+    BenefitsPopup* benefits = made.benefits;
+    std::function<void()> openBenefits;
+    if (benefits) openBenefits = [benefits] { benefits->Open(); };
+    made.profile->onOpenBenefits = openBenefits;
     if (!menu) return;
     ProfilePopup* profile = made.profile;
     made.header = &PlayerIdentityHeader::Build(*menu, *objects.identity, objects.experience,
-                                               [profile] { profile->Open(); });
+                                               [profile] { profile->Open(); }, openBenefits);
 }

@@ -7,6 +7,7 @@
 #include "ui/NavigationRefs.h"
 
 struct ProgressionObjects;
+class BenefitsPopup;
 class LevelUpFlow;
 class LevelUpPopup;
 class PlayerIdentityHeader;
@@ -16,6 +17,7 @@ class RewardPopup;
 class RewardedVideoOffer;
 class VideoAdsHouseCard;
 class VideoAdsLocalMediation;
+class VideoAdsSetting;
 class WinRewardFlow;
 namespace engine {
 class SceneObject;
@@ -25,11 +27,13 @@ struct ProgressionUi {
     VideoAdsLocalMediation* ads = nullptr;
     VideoAdsHouseCard* houseCard = nullptr;
     RewardedVideoOffer* offer = nullptr;
+    VideoAdsSetting* bonusInterstitial = nullptr;  // the doubled level-up resources
     RewardPopup* reward = nullptr;
     LevelUpPopup* levelUp = nullptr;
     RankUpPopup* rankUp = nullptr;
     ProfilePopup* profile = nullptr;
     PlayerIdentityHeader* header = nullptr;
+    BenefitsPopup* benefits = nullptr;
     WinRewardFlow* winFlow = nullptr;
     LevelUpFlow* levelUpFlow = nullptr;
 };

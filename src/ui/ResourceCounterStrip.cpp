@@ -35,6 +35,8 @@ ResourceSplitAmountAnimation* Flight(engine::SceneObject& host, engine::SceneObj
     auto& flight = host.AddComponent<ResourceSplitAmountAnimation>();
     flight.target = &target;
     flight.flightLayer = &layer;
+    // The pieces wear the counters' icon colour, in either theme.
+    flight.stylePiece = [](engine::SceneObject& piece) { UiKit::Theme(piece, ThemeColors::ACCENT); };
     return &flight;
 }
 

@@ -33,10 +33,24 @@ bool RewardedVideoOffer::Watch(std::function<void()> reward) {
         placement->WatchVideo(std::move(reward));
         return true;
     }
+    TellNoVideo();
+    return false;
+}
+
+bool RewardedVideoOffer::WatchInterstitial(VideoAdsSetting& interstitial, const IBoolCondition& available,
+                                           std::function<void()> closed) {
+    if (available.BoolValueCondtion()) {
+        interstitial.WatchVideo(std::move(closed));
+        return true;
+    }
+    TellNoVideo();
+    return false;
+}
+
+void RewardedVideoOffer::TellNoVideo() {
     const bool offline = noInternet && noInternet->BoolValueCondtion();
     if (reasonText) LocalizedLabels::Show(*reasonText, offline ? "no_video_offline" : "no_video_body");
     // Over every popup already open (popups are drawn in the order they were built).
     if (notice) notice->SetAsLastSibling();
     if (nav.popups) nav.popups->OnShowPopup(ConstValue::POPUP_NO_VIDEO);
-    return false;
 }

@@ -31,7 +31,13 @@ public:
 
     // False when no video could be shown (the player was told).
     bool Watch(std::function<void()> reward);
+    // The same for a bonus interstitial: with one ready (`available`, a
+    // VideoAdsAvailable over interstitials) `closed` runs when it closes;
+    // without one the player is told why and nothing runs.
+    bool WatchInterstitial(VideoAdsSetting& interstitial, const IBoolCondition& available,
+                           std::function<void()> closed);
 
 private:
+    void TellNoVideo();
     NavigationRefs nav;
 };

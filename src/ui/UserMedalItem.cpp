@@ -1,5 +1,8 @@
 #include "ui/UserMedalItem.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -30,11 +33,27 @@ engine::Image& UserMedalItem::BuildMedalIcon(engine::SceneObject& parent, float 
     return image;
 }
 
+void UserMedalItem::BuildMedal(UserMedalItem& item, engine::SceneObject& parent, float x, float y, float size) {
+    item.mainMedalIcon = &BuildMedalIcon(parent, x, y, size);
+    // The mark sits on the medal's ribbonless lower right, half over its rim.
+    const float mark = std::max(24.0f, size * 0.46f);
+    item.subMedalObjs.clear();
+    for (int i = 0; i < MARK_COUNT; ++i) {
+        engine::SceneObject& object = parent.AddChild("medal_mark_" + std::to_string(i + 1));
+        object.Layout().PlaceTopLeft(x + size - mark * 0.8f, y + size - mark * 0.85f, mark, mark);
+        auto& image = object.AddComponent<engine::Image>();
+        image.sprite = "Icons/medal_mark_" + std::to_string(i + 1) + ".svg";
+        image.raycastTarget = false;
+        object.SetActive(false);
+        item.subMedalObjs.push_back(&object);
+    }
+}
+
 UserMedalItem& UserMedalItem::BuildLine(engine::SceneObject& parent, float x, float y, float width,
                                         float height) {
     engine::SceneObject& object = UiKit::Child(parent, "medal", x, y, width, height);
     auto& medal = object.AddComponent<UserMedalItem>();
-    medal.mainMedalIcon = &BuildMedalIcon(object, 0.0f, 0.0f, height);
+    BuildMedal(medal, object, 0.0f, 0.0f, height);
     const float textLeft = height + UiKit::STEP;
     auto& info = UiKit::PlainText(UiKit::Child(object, "info", textLeft, 0.0f, width - textLeft, height), "",
                                   UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);

@@ -26,9 +26,15 @@ public:
     // The medal picture at (x, y) of parent: its colour is the tier's own in
     // both themes, so it is not tinted by the theme.
     static engine::Image& BuildMedalIcon(engine::SceneObject& parent, float x, float y, float size);
+    // The medal of `size` at (x, y) of parent with its small marks at its
+    // lower right, both bound to `item`: what every medal of the game is.
+    static void BuildMedal(UserMedalItem& item, engine::SceneObject& parent, float x, float y, float size);
     // One line: the medal, then "Lv.<level> - <title>" in the caption size.
     static UserMedalItem& BuildLine(engine::SceneObject& parent, float x, float y, float width, float height);
 
-private:
+    // Hides every mark and shows mark `index`; one outside the marks is
+    // logged and skipped, the rest of the medal still shows.
     void ShowSubMedal(int index);
+
+    static constexpr int MARK_COUNT = 5;
 };

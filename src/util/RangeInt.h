@@ -1,5 +1,6 @@
 #pragma once
 #include "util/ComparisonsInRangeType.h"
+#include "util/RangeTableScan.h"
 
 // One row of an int range table.
 struct RangeInt {
@@ -8,16 +9,6 @@ struct RangeInt {
     int returnValue = 0;
 
     bool Contains(int key, ComparisonsInRangeType type) const {
-        switch (type) {
-            case ComparisonsInRangeType::Min_Equal_And_Max_Equal:
-                return min <= key && key <= max;
-            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Not_Equal:
-                return min < key && key < max;
-            case ComparisonsInRangeType::Min_Equal_And_Max_Not_Equal:
-                return min <= key && key < max;
-            case ComparisonsInRangeType::Min_Not_Equal_And_Max_Equal:
-                return min < key && key <= max;
-        }
-        return false;
+        return RangeTableScan::Holds(min, max, key, type);
     }
 };

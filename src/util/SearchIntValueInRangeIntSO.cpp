@@ -1,35 +1,15 @@
 #include "util/SearchIntValueInRangeIntSO.h"
 
-#include "shared/SharedAssetConfig.h"
+#include "util/RangeTableScan.h"
 
 int SearchIntValueInRangeIntSO::Search(int keySearch) {
-    int result = -1;
-    for (const auto& range : ranges)
-        if (range.Contains(keySearch, comparisonsInRangeType)) result = range.returnValue;
+    const int match = RangeTableScan::LastMatch(ranges, keySearch, comparisonsInRangeType);
+    int result = match >= 0 ? ranges[static_cast<std::size_t>(match)].returnValue : -1;
     if (result == -1 && !ranges.empty()) result = ranges.back().returnValue;
     currentValue = result;
     return result;
 }
 
 void SearchIntValueInRangeIntSO::Configure(const nlohmann::ordered_json& config) {
-    SharedAssetConfig reader(*this, config);
-    int type = static_cast<int>(comparisonsInRangeType);
-    if (reader.Read("comparisonsInRangeType", type)) {
-        if (type >= 0 && type <= 3) {
-            comparisonsInRangeType = static_cast<ComparisonsInRangeType>(type);
-        } else {
-            reader.Problem("comparisonsInRangeType", "is not 0 to 3");
-        }
-    }
-    ranges.clear();
-    const auto* list = reader.Array("ranges");
-    if (!list) return;
-    for (const auto& item : *list) {
-        RangeInt range;
-        SharedAssetConfig row(*this, item);
-        row.Read("min", range.min);
-        row.Read("max", range.max);
-        row.Read("returnValue", range.returnValue);
-        ranges.push_back(range);
-    }
+    RangeTableScan::ReadTable(*this, config, comparisonsInRangeType, ranges);
 }

@@ -10,6 +10,7 @@
 #include "shared/ExtendedSharedAsset.h"
 #include "util/ISearch.h"
 #include "util/RangeInt.h"
+#include "util/RangeTableScan.h"
 
 class SearchIntValueInRangeIntSO : public ExtendedSharedAsset, public ISearch<int, int> {
 public:

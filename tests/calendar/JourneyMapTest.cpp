@@ -6,7 +6,6 @@
 #include <any>
 #include <vector>
 
-#include "calendar/JourneyGiftBox.h"
 #include "calendar/JourneyMapScreen.h"
 #include "calendar/JourneyMapScreenBuilder.h"
 #include "calendar/JourneyNodeItem.h"
@@ -18,6 +17,7 @@
 #include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/IntVariableSaveAndLoadData.h"
 #include "ui/FrontEndBuilder.h"
+#include "ui/GiftBoxObtainRewards.h"
 #include "ui/UIScreenContainer.h"
 
 namespace {
@@ -119,9 +119,9 @@ TEST_F(JourneyMapTest, TheMapOpensOnTheCurrentNodeWithTheLooksOfItsNeighbours) {
     EXPECT_TRUE(six->isCurrent && six->isLevelBonus);
     EXPECT_TRUE(six->highLightObj->ActiveSelf() && six->levelText->Object().ActiveSelf());
     EXPECT_TRUE(six->levelBonusObj->ActiveSelf() && !six->levelNormalObj->ActiveSelf());
-    EXPECT_FALSE(six->giftBoxObtainRewards->ShowsObtained());
+    EXPECT_FALSE(six->giftBoxObtainRewards->IsOpened());
     EXPECT_TRUE(three->completeObj->ActiveSelf() && !three->levelText->Object().ActiveSelf());
-    EXPECT_TRUE(three->giftBoxObtainRewards->ShowsObtained());
+    EXPECT_TRUE(three->giftBoxObtainRewards->IsOpened());
     EXPECT_TRUE(seven->isLocked && seven->lockedObj->ActiveSelf() && !seven->levelText->Object().ActiveSelf());
     EXPECT_EQ(Node(40), nullptr) << "packs out of view hold no nodes";
 }

@@ -97,6 +97,7 @@ TEST(ClassicRoadScript, AGameChosenInTheListIsWonAndCountedInTheStatistics) {
 
     const Json& won = played.states[2];
     EXPECT_EQ(won["popups"], Json::array({"win"}));
+    EXPECT_EQ(won["homeButton"], "Main menu");
     const float time = PlayedTime(won);
     EXPECT_GT(time, 1.0f);
     const Json& record = OnlyRecord(won);

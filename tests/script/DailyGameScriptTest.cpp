@@ -12,9 +12,12 @@
 #include "DailyScriptSupport.h"
 #include "GameRun.h"
 #include "PlayedLevel.h"
+#include "ScriptSteps.h"
 
 namespace {
 
+using script_test::CellStep;
+using script_test::DigitStep;
 using script_test::GameOutput;
 using script_test::GameRun;
 using script_test::OPEN_CALENDAR;
@@ -86,6 +89,7 @@ TEST(DailyGameScript, AWinMarksThePlayedDayAndTheMenuAndCalendarShowItAfterARest
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.states.size(), 2u) << won.out;
     EXPECT_EQ(won.states[0]["popups"], Json::parse(R"(["win"])"));
+    EXPECT_EQ(won.states[0]["homeButton"], "Back to the calendar");
     EXPECT_TRUE(DayWon(won.states[0], 2025, 3, 12)) << "stored with the win";
     EXPECT_FALSE(DayWon(won.states[0], 2025, 3, 14)) << "the day played, not today";
     EXPECT_EQ(won.states[1]["screen"], "calendar");
@@ -132,16 +136,15 @@ TEST(DailyGameScript, TwoDatesKeepTwoGamesAndALeftGameIsFoundFromTheCalendar) {
     ASSERT_TRUE(seventh.is_object());
     ASSERT_TRUE(eighth.is_object());
 
-    // On the 8th: a digit in the 8th's game, back to the menu, the 7th chosen
-    // on the calendar, a pause. The 7th's game must stay its own.
+    // On the 8th: a digit in the 8th's game, back to the calendar, the 7th
+    // chosen there, a pause. The 7th's game must stay its own.
     const PlayedLevel board(eighth);
     const auto [row, col] = board.OpenCells().front();
-    const auto moved =
-        run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "cell " + std::to_string(row) + " " +
-                     std::to_string(col) + "\ndigit " + std::to_string(board.Solution(row, col)) +
-                     "\nback\nwait 0.5\n" + std::string(OPEN_CALENDAR).substr(7) + TapDay(7) +
-                     "pause\nwait 1\nresume\n" + PLAY_CHOSEN_DAY + "state\nquit\n",
-                 Args("2025-03-08"));
+    const auto moved = run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + "cell " + std::to_string(row) +
+                                    " " + std::to_string(col) + "\ndigit " +
+                                    std::to_string(board.Solution(row, col)) + "\nback\nwait 0.5\n" +
+                                    TapDay(7) + "pause\nwait 1\nresume\n" + PLAY_CHOSEN_DAY + "state\nquit\n",
+                                Args("2025-03-08"));
     ASSERT_EQ(moved.exitCode, 0) << moved.err;
     ASSERT_EQ(moved.states.size(), 1u) << moved.out;
     EXPECT_EQ(moved.states[0]["level"]["cellsData"], seventh["cellsData"]) << "the 7th's game, untouched";
@@ -188,6 +191,53 @@ TEST(DailyGameScript, AMonthWonWholeEarnsItsTrophyOnceAndTheRoomShowsIt) {
     EXPECT_EQ(Count(GameRun::ReadFile(run.DataDir() / "game.log"), "New trophy of"), 1u)
         << "the animation does not play again";
     EXPECT_TRUE(room.states[0]["daily"]["trophyEarned"].get<bool>() == false) << "March is shown";
+}
+
+// A daily game is chosen on the calendar, and every way out of it leads
+// back there: the game-over popup's New Game (to choose the next day), the
+// game's back button and the pause popup's home button (the game waits
+// under Play on its day), and their buttons say so.
+TEST(DailyGameScript, ALostOrLeftDailyGameGoesBackToTheCalendar) {
+    GameRun run;
+    const Json level = StartDailyGame(run, "2025-03-14");
+    ASSERT_TRUE(level.is_object());
+    const PlayedLevel board(level);
+    std::string mistakes;
+    const auto open = board.OpenCells();
+    for (int i = 0; i < level["totalMistakes"].get<int>(); ++i)
+        mistakes += CellStep(open[i].first, open[i].second) +
+                    DigitStep(board.WrongDigit(open[i].first, open[i].second));
+    const auto lost =
+        run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + mistakes +
+                     "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\nstate\n"
+                     "tap popups/gameover/card/primary_button\nwait 1\nstate\nquit\n",
+                 Args("2025-03-14"));
+    ASSERT_EQ(lost.exitCode, 0) << lost.err;
+    ASSERT_EQ(lost.states.size(), 2u) << lost.out;
+    EXPECT_EQ(lost.states[0]["popups"], Json::array({"gameover"}));
+    EXPECT_EQ(lost.states[0]["homeButton"], "Back to the calendar");
+    EXPECT_EQ(lost.states[1]["screen"], "calendar") << "New Game chooses the next day on the calendar";
+    EXPECT_EQ(lost.states[1]["popups"], Json::array()) << "not the classic difficulty list";
+
+    // The next day's game, left two ways.
+    const Json next = StartDailyGame(run, "2025-03-15");
+    ASSERT_TRUE(next.is_object());
+    const PlayedLevel nextBoard(next);
+    const auto [row, col] = nextBoard.OpenCells().front();
+    const std::string firstMove = CellStep(row, col) + DigitStep(nextBoard.Solution(row, col));
+    for (const std::string leave :
+         {"tap game/top_bar/back_button\nwait 1\n",
+          "tap game/info/pause_button\nwait 0.5\ntap popups/pause/card/secondary_button\nwait 1\n"}) {
+        const auto left = run.Play(std::string(OPEN_CALENDAR) + PLAY_CHOSEN_DAY + firstMove + leave +
+                                       "state\n" + PLAY_CHOSEN_DAY + "state\nquit\n",
+                                   Args("2025-03-15"));
+        ASSERT_EQ(left.exitCode, 0) << left.err;
+        ASSERT_EQ(left.states.size(), 2u) << left.out;
+        EXPECT_EQ(left.states[0]["screen"], "calendar") << leave;
+        EXPECT_EQ(left.states[0]["daily"]["selected"], Json::parse("[2025,3,15]")) << leave;
+        EXPECT_EQ(PlayedLevel(left.states[1]["level"]).Placed(row, col), nextBoard.Solution(row, col))
+            << "the game left waits on its day: " << leave;
+    }
 }
 
 }  // namespace

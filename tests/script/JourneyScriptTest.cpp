@@ -1,5 +1,7 @@
 // The journey through the real executable: levels won one after another
-// with the map after each, the bonus of a bonus level paid once, a level
+// with the map after each, the bonus of a bonus level paid once through the
+// claim step (its pieces flying into the map's counters, a kill in mid-flight
+// losing nothing, a level-up after the flight), a level
 // left unfinished and taken up from its node, a lost level, and the end of
 // the road. Each game is first started and left (its board read from
 // `state`), then taken up again from its node and solved tap by tap.
@@ -29,16 +31,20 @@ constexpr const char* OPEN_MAP = "wait 1\ntap menu/journey_card\nwait 1\n";
 // The solved board stays a moment before the result; its Home leads to the map.
 constexpr const char* RESULT_HOME = "wait 2.5\ntap popups/win/card/home_button\nwait 2\n";
 constexpr const char* CURRENT_LEVEL_KEY = "journey_last_level";
+constexpr const char* PLAYER_LEVEL_KEY = "user_level";
+constexpr const char* PLAYER_EXPERIENCE_KEY = "user_level_current_exp";
 // A Hard win pays 40 experience, which from a new player's level 1 raises
 // the player level: once the result's level bars have played the level-up
-// popup opens over the result (the rank-up popup follows it when a new tier
-// is reached), and a player closes it before touching the result.
+// popup opens over the result, and a player closes it before touching the
+// result.
 constexpr const char* CLOSE_LEVEL_UP = "tap popups/levelup/card/close_button\nwait 0.8\n";
-constexpr const char* CLOSE_RANK_UP = "tap popups/rankup/card/close_button\nwait 0.6\n";
 // From the solved board: the result, its level bars, then the level-up popup.
 constexpr const char* UNTIL_LEVEL_UP = "wait 5.5\n";
 
 constexpr int LEVELS_IN_A_ROW = 4;
+// From the map's first frame: its box has opened (0.4 s) and paid (0.8 s),
+// and the pieces are on their way to the counters.
+constexpr const char* MID_FLIGHT = "wait 0.2\n";
 
 std::string TapNode(int level) {
     return "tap journey/map/content/node_" + std::to_string(level) + "\nwait 2\n";
@@ -71,10 +77,23 @@ Json StartLevel(const GameRun& run, int level, const std::string& moves = "") {
     return started.states[0]["level"];
 }
 
-// A road already walked up to `currentIndex`, and the board of its current level.
+std::string BonusFlagKey(int level) {
+    return "Joureny_Level_Bonus_Obtain_Reward_" + std::to_string(level - 1);
+}
+
+// A road already walked up to `currentIndex` with the boxes on the way
+// opened, and the board of its current level.
 Json StartCurrentLevel(const GameRun& run, int currentIndex) {
-    Seed(run, {{CURRENT_LEVEL_KEY, currentIndex}});
+    std::vector<std::pair<std::string, int>> values{{CURRENT_LEVEL_KEY, currentIndex}};
+    for (int level = 3; level <= currentIndex; level += 3) values.emplace_back(BonusFlagKey(level), 1);
+    Seed(run, values);
     return StartLevel(run, currentIndex + 1);
+}
+
+// A player at level 10 needs 160 experience for the next: the wins and the
+// box of these runs raise no level, so no level-up joins in the counts.
+void SeedSeasonedPlayer(const GameRun& run) {
+    Seed(run, {{PLAYER_LEVEL_KEY, 10}, {PLAYER_EXPERIENCE_KEY, 0}});
 }
 
 const Json& Journey(const Json& state) {
@@ -83,6 +102,10 @@ const Json& Journey(const Json& state) {
 
 int Hints(const Json& state) {
     return state["resources"]["hints"].get<int>();
+}
+
+int Experience(const Json& state) {
+    return state["resources"]["experience"].get<int>();
 }
 
 // Eight runs of the game: the sanitizer build leaves it out.
@@ -106,6 +129,7 @@ TEST(JourneyScriptSlow, LevelsAreWonInOrderAndTheMapShowsTheNextNodeAfterEach) {
 
 TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedReturns) {
     GameRun run;
+    SeedSeasonedPlayer(run);
     const Json board = StartCurrentLevel(run, 2);
     ASSERT_TRUE(board.is_object());
     const std::string solve = PlayedLevel(board).SolvingSteps();
@@ -113,14 +137,14 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     // the menu and to the map once more. The states on the result popups
     // hold whatever a win pays; only the map adds the box's two hints.
     const auto played =
-        run.Play(std::string(OPEN_MAP) + TapNode(3) + solve + "wait 2.5\nstate\nwait 3\n" + CLOSE_LEVEL_UP +
+        run.Play(std::string(OPEN_MAP) + TapNode(3) + solve + "wait 2.5\nstate\nwait 3\n" +
                  "tap popups/win/card/replay_button\nwait 2\n" + solve + "wait 2.5\nstate\nwait 3\n" +
-                 CLOSE_LEVEL_UP + CLOSE_RANK_UP +
-                 "tap popups/win/card/home_button\nwait 2\nstate\ntap journey/back_button\nwait 1\n" + OPEN_MAP +
-                 "wait 1\nstate\nquit\n");
+                 "tap popups/win/card/home_button\nwait 3\nstate\ntap journey/back_button\nwait 1\n" +
+                 OPEN_MAP + "wait 1\nstate\nquit\n");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     ASSERT_EQ(played.states.size(), 4u) << played.out;
     const Json& firstResult = played.states[0];
+    EXPECT_EQ(firstResult["homeButton"], "Back to the map");
     EXPECT_EQ(Journey(firstResult)["currentIndex"], 3);
     EXPECT_EQ(Journey(firstResult)["bonusObtained"], Json::array()) << "the box opens on the map";
     const Json& replayResult = played.states[1];
@@ -136,15 +160,73 @@ TEST(JourneyScript, TheBonusOfLevelThreeIsPaidOnceThroughAReplayAndRepeatedRetur
     EXPECT_EQ(Hints(again.states[0]), Hints(back)) << "nor does a restart";
 }
 
-// The app went away on the result of level 3, before the map.
+// The app went away on the result of level 3, before the map. The box
+// opens on the map: the reward is stored whole at once, a note says what it
+// held, and its pieces fly into the counters under the header, which move
+// on only as they land.
 TEST(JourneyScript, ABonusWonBeforeTheAppClosedIsPaidWhenTheMapOpens) {
     GameRun run;
+    SeedSeasonedPlayer(run);
     Seed(run, {{CURRENT_LEVEL_KEY, 3}});
-    const auto opened = run.Play("wait 1\nstate\n" + std::string(OPEN_MAP) + "wait 1\nstate\nquit\n");
+    const auto opened = run.Play("wait 1\nstate\n" + std::string(OPEN_MAP) + MID_FLIGHT + "state\n" +
+                                 "wait 2\nstate\nquit\n");
     ASSERT_EQ(opened.exitCode, 0) << opened.err;
-    ASSERT_EQ(opened.states.size(), 2u) << opened.out;
-    EXPECT_EQ(Hints(opened.states[1]), Hints(opened.states[0]) + 2);
-    EXPECT_EQ(Journey(opened.states[1])["bonusObtained"], Json::array({3}));
+    ASSERT_EQ(opened.states.size(), 3u) << opened.out;
+    const Json& before = opened.states[0];
+    const Json& flying = opened.states[1];
+    EXPECT_EQ(Hints(flying), Hints(before) + 2) << "stored whole when the box opens";
+    EXPECT_EQ(Experience(flying), Experience(before) + 50) << "its experience too";
+    EXPECT_EQ(Journey(flying)["bonusObtained"], Json::array({3}));
+    EXPECT_GT(Journey(flying)["piecesInFlight"].get<int>(), 0);
+    EXPECT_TRUE(Journey(flying)["rewardNoteShown"].get<bool>());
+    EXPECT_EQ(Journey(flying)["countersShown"]["hints"], Hints(before)) << "the counter waits for its piece";
+
+    const Json& landed = opened.states[2];
+    EXPECT_EQ(Hints(landed), Hints(flying));
+    EXPECT_EQ(Journey(landed)["piecesInFlight"], 0);
+    EXPECT_EQ(Journey(landed)["countersShown"]["hints"], Hints(landed));
+    EXPECT_EQ(landed["popups"], Json::array()) << "no level gained, nothing opens";
+}
+
+// Killed while the pieces fly: the reward was stored with the box's flag,
+// so the next start has it all and pays nothing more.
+TEST(JourneyScript, AKillWhileTheBonusFliesLosesNothingAndPaysNothingTwice) {
+    GameRun run;
+    SeedSeasonedPlayer(run);
+    Seed(run, {{CURRENT_LEVEL_KEY, 3}});
+    const auto killed = run.PlayUntilKilled(
+        "wait 1\nstate\n" + std::string(OPEN_MAP) + MID_FLIGHT + "state\nwait 86400\n", 2);
+    ASSERT_EQ(killed.states.size(), 2u) << killed.out;
+    ASSERT_GT(Journey(killed.states[1])["piecesInFlight"].get<int>(), 0) << "killed in mid-flight";
+    const Json& before = killed.states[0];
+
+    const auto after = run.Play("wait 1\nstate\n" + std::string(OPEN_MAP) + "wait 2\nstate\nquit\n");
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    ASSERT_EQ(after.states.size(), 2u) << after.out;
+    EXPECT_EQ(Hints(after.states[0]), Hints(before) + 2);
+    EXPECT_EQ(Experience(after.states[0]), Experience(before) + 50);
+    EXPECT_EQ(Journey(after.states[0])["bonusObtained"], Json::array({3}));
+    EXPECT_EQ(Hints(after.states[1]), Hints(after.states[0])) << "the map pays it once";
+}
+
+// A new player's first level needs less than the box's 50 experience: the
+// box opens, its pieces fly, the level bar fills, and only then does the
+// level-up popup open over the map; closed, it leaves the map to play on.
+TEST(JourneyScript, TheLevelUpOfABonusOpensOverTheMapAfterTheFlight) {
+    GameRun run;
+    Seed(run, {{CURRENT_LEVEL_KEY, 3}});
+    const auto opened = run.Play(std::string(OPEN_MAP) + MID_FLIGHT + "state\nwait 4\nstate\n" +
+                                 CLOSE_LEVEL_UP + "state\n" + TapNode(4) + "state\nquit\n");
+    ASSERT_EQ(opened.exitCode, 0) << opened.err;
+    ASSERT_EQ(opened.states.size(), 4u) << opened.out;
+    EXPECT_EQ(opened.states[0]["popups"], Json::array()) << "nothing opens while the pieces fly";
+    EXPECT_GT(opened.states[0]["resources"]["level"].get<int>(), 1) << "the level is stored with the award";
+    const Json& levelUp = opened.states[1];
+    EXPECT_EQ(levelUp["screen"], "journey");
+    EXPECT_EQ(levelUp["popups"], Json::array({"levelup"}));
+    EXPECT_EQ(Journey(levelUp)["piecesInFlight"], 0);
+    EXPECT_EQ(opened.states[2]["popups"], Json::array());
+    EXPECT_EQ(opened.states[3]["screen"], "game") << "the current node takes its tap";
 }
 
 TEST(JourneyScript, AnUnfinishedLevelIsTakenUpFromItsNodeAndTheNextStartsFresh) {
@@ -193,13 +275,15 @@ TEST(JourneyScript, ALostLevelLeavesTheCurrentLevelWhereItWas) {
     const auto open = level.OpenCells();
     for (int i = 0; i < limit; ++i)
         mistakes += CellStep(open[i].first, open[i].second) + DigitStep(level.WrongDigit(open[i].first, open[i].second));
-    const auto lost = run.Play(std::string(OPEN_MAP) + TapNode(2) + mistakes +
-                               "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\n"
-                               "tap popups/gameover/card/secondary_button\nwait 1\nstate\nobjects\nquit\n");
+    const auto lost =
+        run.Play(std::string(OPEN_MAP) + TapNode(2) + mistakes +
+                 "wait 0.5\ntap popups/secondchance/card/secondary_button\nwait 0.5\n"
+                 "state\ntap popups/gameover/card/secondary_button\nwait 1\nstate\nobjects\nquit\n");
     ASSERT_EQ(lost.exitCode, 0) << lost.err;
-    ASSERT_EQ(lost.states.size(), 1u) << lost.out;
-    EXPECT_EQ(lost.states[0]["screen"], "journey") << "the game-over popup's home is the map";
-    EXPECT_EQ(Journey(lost.states[0])["currentIndex"], 1);
+    ASSERT_EQ(lost.states.size(), 2u) << lost.out;
+    EXPECT_EQ(lost.states[0]["homeButton"], "Back to the map");
+    EXPECT_EQ(lost.states[1]["screen"], "journey") << "the game-over popup's home is the map";
+    EXPECT_EQ(Journey(lost.states[1])["currentIndex"], 1);
     EXPECT_TRUE(Lists(lost, NodePath(2))) << "level 2 stays the current node";
 }
 

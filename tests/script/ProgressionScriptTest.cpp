@@ -177,4 +177,104 @@ TEST(ProgressionScript, OnlyTheWinThatSetsABestTimePaysTheBonus) {
     EXPECT_EQ(state["statistics"][0]["gamesWon"], 2);
 }
 
+// The Extreme win of the first test, up to the level-up popup (levels 2 and
+// 3 pay two hints and a life; lives are full).
+std::string WinToLevelUp(const PlayedLevel& level) {
+    return ChooseDifficulty(EXTREME_ROW) + level.SolvingSteps() + "wait 6.5\n";
+}
+
+Json RowOf(const Json& state, int tier) {
+    for (const Json& row : state["benefits"]["rows"])
+        if (row["tier"] == tier) return row;
+    return nullptr;
+}
+
+// The list of ranks from the menu's level bar: at level 1 the first rank is
+// the player's; after the win that reaches level 3 (seen from the rank-up
+// popup's link too) it is complete and the second is the player's.
+TEST(ProgressionScriptSlow, TheRanksListMovesOnWithTheLevel) {
+    const PlayedLevel level = ProbeLevel(EXTREME_ROW);
+    GameRun run;
+    const std::string openList = "tap menu/identity/level_button\nwait 0.6\nstate\n";
+    const auto played = run.Play(
+        "wait 1\n" + openList + "back\nwait 0.6\n" + WinToLevelUp(level) +
+            "tap popups/levelup/card/close_button\nwait 0.8\n"
+            "tap popups/rankup/card/all_ranks_button\nwait 0.6\nstate\nback\nwait 0.6\n"
+            "tap popups/rankup/card/close_button\nwait 0.6\n"
+            "tap popups/win/card/home_button\nwait 1\n" + openList +
+            "back\nwait 0.6\ntap menu/profile_button\nwait 0.6\n"
+            "tap popups/profile/card/benefits_button\nwait 0.6\nstate\nquit\n",
+        SEEDED);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.states.size(), 4u) << played.out;
+
+    const Json& start = played.states[0];
+    EXPECT_EQ(start["popups"], Json::array({"benefits"}));
+    EXPECT_EQ(RowOf(start, 0), Json({{"tier", 0}, {"status", "Current"}, {"amount", 0}, {"total", 2}}));
+    EXPECT_EQ(RowOf(start, 1)["status"], "Locked");
+
+    const Json& fromRankUp = played.states[1];
+    EXPECT_EQ(fromRankUp["popups"], Json::array({"win", "rankup", "benefits"})) << "the new rank's link";
+    EXPECT_EQ(RowOf(fromRankUp, 1)["status"], "Current");
+
+    const Json& after = played.states[2];
+    EXPECT_EQ(Resources(after)["level"], 3);
+    EXPECT_EQ(RowOf(after, 0), Json({{"tier", 0}, {"status", "Complete"}, {"amount", 2}, {"total", 2}}));
+    EXPECT_EQ(RowOf(after, 1), Json({{"tier", 1}, {"status", "Current"}, {"amount", 0}, {"total", 3}}));
+    EXPECT_EQ(RowOf(after, 2)["status"], "Locked");
+
+    EXPECT_EQ(played.states[3]["popups"], Json::array({"profile", "benefits"})) << "from the profile's medal";
+    EXPECT_EQ(RowOf(played.states[3], 1)["status"], "Current");
+}
+
+// The level-up popup doubles its resources for an interstitial: paid when
+// it closes, once; the place of the button answers no second tap, and a
+// restart keeps the doubled amounts.
+TEST(ProgressionScriptSlow, AWatchedInterstitialDoublesTheLevelUpOnce) {
+    const PlayedLevel level = ProbeLevel(EXTREME_ROW);
+    GameRun run;
+    const auto played = run.Play(WinToLevelUp(level) +
+                                     "state\ntap popups/levelup/card/bonus_button\nwait 1\nstate\n" +
+                                     WATCH_HOUSE_VIDEO + "state\ntap-at 540 1280\n" + WATCH_HOUSE_VIDEO +
+                                     "state\nquit\n",
+                                 SEEDED);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.states.size(), 4u) << played.out;
+    EXPECT_EQ(Resources(played.states[0])["hints"], 6);
+    EXPECT_EQ(played.states[1]["popups"], Json::array({"win", "levelup", "housead"}));
+    EXPECT_EQ(Resources(played.states[1])["hints"], 6) << "nothing before the close";
+    EXPECT_EQ(played.states[2]["popups"], Json::array({"win", "levelup"}));
+    EXPECT_EQ(Resources(played.states[2])["hints"], 8);
+    EXPECT_EQ(Resources(played.states[3])["hints"], 8) << "never twice";
+    EXPECT_EQ(played.states[3]["ads"]["showing"], false);
+
+    const auto again = run.Play("wait 1\nstate\nquit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(Resources(again.LastState())["hints"], 8);
+}
+
+// With no interstitial to show the player is told so and nothing is paid;
+// a kill while one shows pays nothing either, and the award itself stays.
+TEST(ProgressionScriptSlow, TheDoubledLevelUpIsRefusedWithoutFillAndAKillPaysNothing) {
+    const PlayedLevel level = ProbeLevel(EXTREME_ROW);
+    GameRun run;
+    const auto killed = run.Play(WinToLevelUp(level) +
+                                     "ads nofill\nwait 0.2\ntap popups/levelup/card/bonus_button\nwait 0.6\n"
+                                     "state\ntap popups/novideo/card/close_button\nwait 0.6\nstate\n"
+                                     "ads fill\nwait 0.3\ntap popups/levelup/card/bonus_button\nwait 2\nstate\nkill\n",
+                                 SEEDED);
+    EXPECT_EQ(killed.exitCode, 9) << killed.err;
+    ASSERT_EQ(killed.states.size(), 3u) << killed.out;
+    EXPECT_EQ(killed.states[0]["popups"], Json::array({"win", "levelup", "novideo"}));
+    EXPECT_EQ(Resources(killed.states[0])["hints"], 6);
+    EXPECT_EQ(killed.states[1]["popups"], Json::array({"win", "levelup"}));
+    EXPECT_EQ(Resources(killed.states[1])["hints"], 6) << "no late payment for the refused watch";
+    EXPECT_EQ(killed.states[2]["ads"]["showing"], true);
+
+    const auto after = run.Play("wait 1\nstate\nquit\n");
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_EQ(Resources(after.LastState())["level"], 3);
+    EXPECT_EQ(Resources(after.LastState())["hints"], 6);
+}
+
 }  // namespace
