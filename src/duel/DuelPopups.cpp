@@ -1,10 +1,12 @@
 #include "duel/DuelPopups.h"
 
+#include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "progression/ResourceSplitAmountAnimation.h"
 #include "progression/ResourcesClaim.h"
 #include "ui/ResourceCounterStrip.h"
 #include "ui/DecisionPopupBuilder.h"
@@ -81,6 +83,8 @@ void DuelPopups::BuildResult() {
     }
     resultRewards = &UiKit::PlainText(UiKit::Child(*made.card, "rewards", box.x, y, box.width, LINE_HEIGHT), "",
                                       UiKit::BODY, true, ThemeColors::ACCENT);
+    // However the result goes away, pieces it never flew land at once.
+    made.popup->onHideImmediateExtended.Bind([this] { LandPendingFlight(); });
     made.primary->onClick.Bind([this] {
         Answer([this] {
             if (shownResult == DuelResult::Loss)
@@ -118,11 +122,28 @@ void DuelPopups::BuildAbandoned() {
     made.primary->onClick.Bind([this] { nav.popups->Hide(ABANDONED); });
 }
 
+// Every line is stored here, in the frame the duel ends, before the result
+// shows: the counters keep their old amounts until the pieces land, which
+// only moves the display on. A kill from here on loses nothing, and since
+// nothing is left pending a restart pays nothing twice.
+void DuelPopups::StoreRewards(const std::vector<ResourceData>& rewards) {
+    LandPendingFlight();
+    if (rewards.empty()) return;
+    if (!claim) {
+        engine::Logger::Error("[Duel] No claim step: the duel's rewards are not paid");
+        return;
+    }
+    claim->SetResources(rewards);
+    claim->SetAnimationSlots(counters ? counters->FlightsFor(rewards)
+                                      : std::vector<ResourceSplitAmountAnimation*>{});
+    claim->GrantNow();
+    flightPending = true;
+    onClaimRewards.Invoke();
+}
+
 void DuelPopups::OpenResult(DuelResult result, const std::string& scoresLine,
                             const std::vector<ResourceData>& rewards) {
     shownResult = result;
-    shownRewards = rewards;
-    claimPending = !rewards.empty();
     answering = false;
     const ResultLook look = LookOf(result);
     if (resultMessage) resultMessage->SetText(LocalizedStrings::Text(look.messageKey));
@@ -146,32 +167,37 @@ void DuelPopups::Answer(std::function<void()> next) {
         CloseResult();
         next();
     };
-    if (!claimPending) {
+    if (!flightPending) {
         closeAndGoOn();
         return;
     }
-    claimPending = false;
-    ClaimAndFly(std::move(closeAndGoOn));
+    FlyStoredRewards(std::move(closeAndGoOn));
 }
 
-// Every line is stored before the first piece leaves, so a kill in mid-flight
-// loses nothing; the pieces only move the counters on.
-void DuelPopups::ClaimAndFly(std::function<void()> landed) {
-    if (!claim) {
-        onClaimRewards.Invoke();
-        landed();
-        return;
-    }
-    claim->SetResources(shownRewards);
-    claim->SetAnimationSlots(counters ? counters->FlightsFor(shownRewards)
-                                      : std::vector<ResourceSplitAmountAnimation*>{});
-    claim->GrantNow();
-    onClaimRewards.Invoke();
+// The rewards are stored already: the pieces are for the eye only.
+void DuelPopups::FlyStoredRewards(std::function<void()> landed) {
+    flightPending = false;
     if (engine::UiRoot* root = engine::UiRoot::Current(); root && resultRewards) {
         root->UpdateLayout();
         if (auto rect = root->WorldRect(resultRewards->Object())) claim->SetStartPoint(rect->Center());
     }
     claim->FlyGranted(std::move(landed));
+}
+
+void DuelPopups::LandPendingFlight() {
+    if (!flightPending) return;
+    flightPending = false;
+    // With the card turned off the flights land what they carry at once.
+    if (claim) claim->FlyGranted();
+}
+
+int DuelPopups::PiecesInFlight() const {
+    if (!counters) return 0;
+    int pieces = 0;
+    for (const ResourceSplitAmountAnimation* flight :
+         {counters->levelFlight, counters->hintFlight, counters->lifeFlight})
+        if (flight) pieces += flight->PiecesInFlight();
+    return pieces;
 }
 
 void DuelPopups::CloseResult() {

@@ -1,9 +1,11 @@
 #pragma once
 // The duel's three popups, all of them questions that must be answered:
 //  - "duel_result": the result with both scores, the player's counters and
-//    the rewards; win and draw rewards are claimed by either button, exactly
-//    once: they are stored at the tap, then fly into the counters, and the
-//    popup closes when the last piece has landed;
+//    the rewards. Win and draw rewards are stored whole in the frame the duel
+//    ends (StoreRewards), before the popup shows, so a kill at any later
+//    moment loses nothing and a restart has nothing to pay again; either
+//    button then flies them into the counters, which held their old amounts
+//    until then, and the popup closes when the last piece has landed;
 //  - "duel_surrender": leaving a duel in play asks first;
 //  - "duel_abandoned": at start-up, a duel the app was killed in was
 //    counted as a surrender.
@@ -44,7 +46,7 @@ public:
     ResourcesClaim* claim = nullptr;
     ResourceCounterStrip* counters = nullptr;
 
-    engine::SceneHook<> onClaimRewards;     // the result's rewards have just been stored
+    engine::SceneHook<> onClaimRewards;     // the duel's rewards have just been stored
     engine::SceneHook<> onPlayAgain;        // the result's primary button after a loss
     engine::SceneHook<> onBackToDuelScreen;  // the result's primary button after a win or a draw
     engine::SceneHook<> onHome;
@@ -52,7 +54,12 @@ public:
 
     static DuelPopups& Build(const NavigationRefs& nav, ResourcesClaim* claim);
 
+    // Pays a duel's rewards, whole and once, as soon as its result is known;
+    // their flight waits for a result button.
+    void StoreRewards(const std::vector<ResourceData>& rewards);
     void OpenResult(DuelResult result, const std::string& scoresLine, const std::vector<ResourceData>& rewards);
+    // Reward pieces in the air now.
+    int PiecesInFlight() const;
     void OpenSurrender(const std::string& scoresLine);
     void OpenAbandoned();
 
@@ -60,13 +67,15 @@ private:
     void BuildResult();
     void BuildSurrender();
     void BuildAbandoned();
-    // A result button: claims what is pending, then closes and goes on.
+    // A result button: flies the stored rewards in, then closes and goes on.
     void Answer(std::function<void()> next);
-    void ClaimAndFly(std::function<void()> landed);
+    void FlyStoredRewards(std::function<void()> landed);
+    // The result closed without its flight: the counters catch up at once.
+    void LandPendingFlight();
     void CloseResult();
     DuelResult shownResult = DuelResult::None;
-    std::vector<ResourceData> shownRewards;
-    bool claimPending = false;
+    // Stored, with the counters still showing the amounts before them.
+    bool flightPending = false;
     // Between a result button's tap and the close: later taps are ignored.
     bool answering = false;
 };

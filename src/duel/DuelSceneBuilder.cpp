@@ -21,6 +21,9 @@
 #include "engine/ui/Label.h"
 #include "play/GameModeFactory.h"
 #include "play/Timer.h"
+#include "progression/Resource.h"
+#include "progression/ResourceFactory.h"
+#include "progression/ResourcesClaim.h"
 #include "shared/BoolVariable.h"
 #include "ui/ConstValue.h"
 #include "ui/LocalizedStrings.h"
@@ -132,6 +135,9 @@ void BindPopups(const DuelObjects& duel, const NavigationRefs& nav) {
     popups.onSurrender.Bind([&mode] { mode.OnSurrender(); });
     mode.onAbandonedDuelCounted.Bind([&popups] { popups.OpenAbandoned(); });
     mode.onDuelFinished.Bind([duel](DuelResult result) {
+        // Paid in the frame the result is decided, as a classic win is: the
+        // popup that follows only flies what is already stored.
+        duel.popups->StoreRewards(duel.mode->LastRewards());
         // The board takes no more taps while the result is on its way.
         if (duel.mode->prevClickedAnimationPlaying) duel.mode->prevClickedAnimationPlaying->SetValue(true);
         Timer::Schedule(duel.hud, DuelSceneBuilder::RESULT_DELAY, [duel, result] {
@@ -153,6 +159,17 @@ nlohmann::ordered_json RewardsState(const std::vector<ResourceData>& rewards) {
 nlohmann::ordered_json EmotionState(const EmotionDisplay* display) {
     if (!display || !display->Showing()) return nullptr;
     return EmotionTypeName(display->Showing()->emotionType);
+}
+
+// What the player's counters show: until the reward pieces have landed they
+// stay at the amounts before the stored rewards.
+nlohmann::ordered_json CountersShown(const DuelObjects& duel) {
+    const ResourceFactory* factory = duel.services.claim ? duel.services.claim->resourceFactory : nullptr;
+    auto shown = [factory](ResourceId id) {
+        const Resource* resource = factory ? factory->FindResource(id) : nullptr;
+        return resource ? resource->DisplayedValue() : 0;
+    };
+    return {{"hints", shown(ResourceId::Hint)}, {"lives", shown(ResourceId::Life)}};
 }
 
 const char* Phase(const BattleDuelMode& mode) {
@@ -204,6 +221,8 @@ nlohmann::ordered_json DuelSceneBuilder::State(const DuelObjects& duel) {
             {"loseStats", mode.loseStats},
             {"result", DuelResultName(mode.LastResult())},
             {"rewards", RewardsState(mode.LastRewards())},
+            {"piecesInFlight", duel.popups->PiecesInFlight()},
+            {"countersShown", CountersShown(duel)},
             {"myEmotion", EmotionState(duel.hud->myEmotion)},
             {"opponentEmotion", EmotionState(duel.hud->opponentEmotion)}};
 }

@@ -4,6 +4,7 @@
 // to the end of the clock are the slow suite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GameRun.h"
@@ -95,7 +96,39 @@ Winning WinningSteps(int seed) {
     return {level.SolvingSteps() + "wait 2\nstate\n", level.OpenCells().size()};
 }
 
-TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
+// The stored amounts of `resources` minus those of `before`.
+int Gained(const nlohmann::ordered_json& resources, const nlohmann::ordered_json& before, const char* field) {
+    return resources.at(field).get<int>() - before.at(field).get<int>();
+}
+
+// A won duel's rewards stored exactly once over `before` (the resources as
+// the duel started): experience and hints whole, a life up to the cap.
+void ExpectPaidOnce(const nlohmann::ordered_json& resources, const nlohmann::ordered_json& before,
+                    const nlohmann::ordered_json& rewards) {
+    EXPECT_EQ(Gained(resources, before, "experience"), RewardOf(rewards, 3));
+    EXPECT_EQ(Gained(resources, before, "hints"), RewardOf(rewards, 1));
+    EXPECT_EQ(resources.at("lives").get<int>(),
+              std::min(5, before.at("lives").get<int>() + RewardOf(rewards, 2)));
+}
+
+// A start after a kill: the stored rewards are all there, nothing is paid
+// again, and no result or abandoned duel is left to answer.
+void ExpectRestartKeepsTheRewardsOnce(GameRun& run, const nlohmann::ordered_json& killedResources) {
+    const auto after = run.Play("wait 1\nstate\nquit\n");
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    const auto& restarted = after.LastState();
+    for (const char* field : {"experience", "level", "hints", "lives"})
+        EXPECT_EQ(restarted.at("resources").at(field), killedResources.at(field)) << field;
+    EXPECT_TRUE(restarted.at("popups").empty()) << "nothing is left to claim again";
+    const auto record = BeginnerDuelRecord(restarted);
+    ASSERT_FALSE(record.is_null());
+    EXPECT_EQ(record.at("gamesWon"), 1);
+    EXPECT_EQ(record.at("gamesLose"), 0) << "a won duel is no surrender";
+}
+
+// The rewards are stored as the duel ends, before the result shows; the
+// counters show the old amounts until the claim's pieces have landed.
+TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimFliesTheDuelsStoredRewards) {
     const Winning winning = WinningSteps(SEED_BOT_FINISHES);
     GameRun run;
     const auto played =
@@ -117,26 +150,39 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
     const auto& rewards = Duel(result).at("rewards");
     ASSERT_FALSE(rewards.empty());
     EXPECT_EQ(rewards[0].at("resourceId"), 3) << "experience comes first";
+    const auto before = played.states[0].at("resources");
+    ExpectPaidOnce(result.at("resources"), before, rewards);
+    EXPECT_EQ(Duel(result).at("countersShown").at("hints"), before.at("hints")) << "the pieces have not flown";
+    EXPECT_EQ(Duel(result).at("countersShown").at("lives"), before.at("lives"));
+
     const auto& claimed = played.states[2];
     EXPECT_EQ(claimed.at("screen"), "versus");
-    const auto before = result.at("resources");
     const auto after = claimed.at("resources");
-    int hints = 0;
-    int lives = 0;
-    for (const auto& line : rewards) {
-        if (line.at("resourceId") == 1) hints += line.at("amount").get<int>();
-        if (line.at("resourceId") == 2) lives += line.at("amount").get<int>();
-    }
-    EXPECT_EQ(after.at("experience").get<int>() - before.at("experience").get<int>(),
-              rewards[0].at("amount").get<int>());
-    EXPECT_EQ(after.at("hints").get<int>() - before.at("hints").get<int>(), hints);
-    EXPECT_EQ(after.at("lives").get<int>(), std::min(5, before.at("lives").get<int>() + lives));
+    ExpectPaidOnce(after, before, rewards);
+    EXPECT_EQ(Duel(claimed).at("piecesInFlight"), 0);
+    EXPECT_EQ(Duel(claimed).at("countersShown").at("hints"), after.at("hints")) << "the display has caught up";
+    EXPECT_EQ(Duel(claimed).at("countersShown").at("lives"), after.at("lives"));
 }
 
-// The rewards are stored at the tap, before any piece flies: a kill in
-// mid-flight keeps them, and the other button tapped while they fly pays
-// nothing more.
-TEST(DuelScript, ClaimedRewardsAreStoredOnceAtTheTapAndAKillInMidFlightKeepsThem) {
+// A kill while the result shows, before any tap: the rewards were stored as
+// the duel ended, and the next start neither loses nor pays them again.
+TEST(DuelScript, AKillBeforeTheResultIsAnsweredKeepsTheDuelsRewardsOnce) {
+    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
+    GameRun run;
+    const auto killed = run.Play(START_DUEL + winning.steps + "kill\n", Seeded(SEED_BOT_FINISHES));
+    EXPECT_EQ(killed.exitCode, 9) << killed.err;
+    ASSERT_EQ(killed.states.size(), 2u) << killed.err;
+    const auto& result = killed.states[1];
+    ASSERT_TRUE(PopupOpen(result, "duel_result"));
+    ASSERT_EQ(Duel(result).at("result"), "Win");
+    EXPECT_EQ(Duel(result).at("piecesInFlight"), 0) << "no button was tapped";
+    ExpectPaidOnce(result.at("resources"), killed.states[0].at("resources"), Duel(result).at("rewards"));
+    ExpectRestartKeepsTheRewardsOnce(run, result.at("resources"));
+}
+
+// The flight only moves the counters on: a kill in mid-flight keeps the
+// rewards, and the other button tapped while they fly pays nothing more.
+TEST(DuelScript, StoredRewardsSurviveAKillInMidFlightAndASecondTapPaysNothingMore) {
     const Winning winning = WinningSteps(SEED_BOT_FINISHES);
     GameRun run;
     const auto killed = run.Play(START_DUEL + winning.steps + "tap popups/duel_result/card/primary_button\nwait 0.4\n" +
@@ -149,18 +195,11 @@ TEST(DuelScript, ClaimedRewardsAreStoredOnceAtTheTapAndAKillInMidFlightKeepsThem
     const auto& rewards = Duel(result).at("rewards");
     ASSERT_FALSE(rewards.empty());
     EXPECT_TRUE(PopupOpen(flying, "duel_result")) << "the popup waits for the pieces to land";
-    const auto before = result.at("resources");
-    EXPECT_EQ(flying.at("resources").at("experience").get<int>() - before.at("experience").get<int>(),
-              RewardOf(rewards, 3));
-    EXPECT_EQ(flying.at("resources").at("hints").get<int>() - before.at("hints").get<int>(), RewardOf(rewards, 1));
-
-    const auto after = run.Play("wait 1\nstate\nquit\n");
-    ASSERT_EQ(after.exitCode, 0) << after.err;
-    const auto& restarted = after.LastState();
-    EXPECT_EQ(restarted.at("resources").at("experience"), flying.at("resources").at("experience"));
-    EXPECT_EQ(restarted.at("resources").at("hints"), flying.at("resources").at("hints"));
-    EXPECT_EQ(restarted.at("resources").at("lives"), flying.at("resources").at("lives"));
-    EXPECT_FALSE(PopupOpen(restarted, "duel_result")) << "nothing is left to claim again";
+    EXPECT_GT(Duel(flying).at("piecesInFlight").get<int>(), 0) << "killed in mid-flight";
+    const auto before = killed.states[0].at("resources");
+    ExpectPaidOnce(result.at("resources"), before, rewards);
+    ExpectPaidOnce(flying.at("resources"), before, rewards);
+    ExpectRestartKeepsTheRewardsOnce(run, flying.at("resources"));
 }
 
 TEST(DuelScriptSlow, TheBotFinishingFirstIsALossWithoutReward) {
