@@ -29,6 +29,8 @@ constexpr const char* RESULT_PRIMARY = "tap popups/duel_result/card/primary_butt
 constexpr int SEED_BOT_FINISHES = 1;
 constexpr int SEED_BOT_LOSES_HEARTS = 12;
 constexpr int SEED_CLOCK_ENDS = 7;
+// A won duel that pays hints as well, so their counter has something to catch up.
+constexpr int SEED_WIN_WITH_HINTS = 2;
 
 std::vector<std::string> Seeded(int seed) {
     return {"--seed", std::to_string(seed)};
@@ -129,10 +131,10 @@ void ExpectRestartKeepsTheRewardsOnce(GameRun& run, const nlohmann::ordered_json
 // The rewards are stored as the duel ends, before the result shows; the
 // counters show the old amounts until the claim's pieces have landed.
 TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimFliesTheDuelsStoredRewards) {
-    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
+    const Winning winning = WinningSteps(SEED_WIN_WITH_HINTS);
     GameRun run;
     const auto played =
-        PlayChecked(run, START_DUEL + winning.steps + RESULT_PRIMARY, SEED_BOT_FINISHES);
+        PlayChecked(run, START_DUEL + winning.steps + RESULT_PRIMARY, SEED_WIN_WITH_HINTS);
     ASSERT_EQ(played.states.size(), 3u);
     const auto& result = played.states[1];
     EXPECT_TRUE(PopupOpen(result, "duel_result"));
@@ -150,6 +152,7 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimFliesTheDuelsStoredReward
     const auto& rewards = Duel(result).at("rewards");
     ASSERT_FALSE(rewards.empty());
     EXPECT_EQ(rewards[0].at("resourceId"), 3) << "experience comes first";
+    ASSERT_GT(RewardOf(rewards, 1), 0) << "the seed's duel pays hints: pick SEED_WIN_WITH_HINTS again";
     const auto before = played.states[0].at("resources");
     ExpectPaidOnce(result.at("resources"), before, rewards);
     EXPECT_EQ(Duel(result).at("countersShown").at("hints"), before.at("hints")) << "the pieces have not flown";
@@ -167,15 +170,16 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimFliesTheDuelsStoredReward
 // A kill while the result shows, before any tap: the rewards were stored as
 // the duel ended, and the next start neither loses nor pays them again.
 TEST(DuelScript, AKillBeforeTheResultIsAnsweredKeepsTheDuelsRewardsOnce) {
-    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
+    const Winning winning = WinningSteps(SEED_WIN_WITH_HINTS);
     GameRun run;
-    const auto killed = run.Play(START_DUEL + winning.steps + "kill\n", Seeded(SEED_BOT_FINISHES));
+    const auto killed = run.Play(START_DUEL + winning.steps + "kill\n", Seeded(SEED_WIN_WITH_HINTS));
     EXPECT_EQ(killed.exitCode, 9) << killed.err;
     ASSERT_EQ(killed.states.size(), 2u) << killed.err;
     const auto& result = killed.states[1];
     ASSERT_TRUE(PopupOpen(result, "duel_result"));
     ASSERT_EQ(Duel(result).at("result"), "Win");
     EXPECT_EQ(Duel(result).at("piecesInFlight"), 0) << "no button was tapped";
+    EXPECT_EQ(Duel(result).at("countersShown").at("hints"), killed.states[0].at("resources").at("hints"));
     ExpectPaidOnce(result.at("resources"), killed.states[0].at("resources"), Duel(result).at("rewards"));
     ExpectRestartKeepsTheRewardsOnce(run, result.at("resources"));
 }
@@ -183,11 +187,11 @@ TEST(DuelScript, AKillBeforeTheResultIsAnsweredKeepsTheDuelsRewardsOnce) {
 // The flight only moves the counters on: a kill in mid-flight keeps the
 // rewards, and the other button tapped while they fly pays nothing more.
 TEST(DuelScript, StoredRewardsSurviveAKillInMidFlightAndASecondTapPaysNothingMore) {
-    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
+    const Winning winning = WinningSteps(SEED_WIN_WITH_HINTS);
     GameRun run;
     const auto killed = run.Play(START_DUEL + winning.steps + "tap popups/duel_result/card/primary_button\nwait 0.4\n" +
                                      "tap popups/duel_result/card/secondary_button\nwait 0.2\nstate\nkill\n",
-                                 Seeded(SEED_BOT_FINISHES));
+                                 Seeded(SEED_WIN_WITH_HINTS));
     EXPECT_EQ(killed.exitCode, 9) << killed.err;
     ASSERT_EQ(killed.states.size(), 3u) << killed.err;
     const auto& result = killed.states[1];
