@@ -1,4 +1,8 @@
 # Every dependency is a Debian package that scripts/install-deps.sh installs.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
@@ -17,3 +21,5 @@ find_path(DEJAVU_FONT_DIR DejaVuSans.ttf
   PATHS /usr/share/fonts/truetype/dejavu
   PATH_SUFFIXES truetype/dejavu
   REQUIRED)
+set(SUDOKU_RUNTIME_ASSETS_DIR "${PROJECT_SOURCE_DIR}/assets")
+set(SUDOKU_RUNTIME_FONT_DIR "${DEJAVU_FONT_DIR}")

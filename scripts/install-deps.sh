@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
 )
+# Package names given as arguments replace the list (the web scripts pass theirs).
+[ $# -gt 0 ] && PACKAGES=("$@")
 
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -64,16 +64,6 @@ int DuelExperience(int difficulty, float increaseRate) {
     return calculator.Calculator(difficulty, increaseRate);
 }
 
-// The claim step pays the whole list at once (experience through the player
-// level's award), so leaving the result early loses nothing.
-std::function<void(const std::vector<ResourceData>&)> ClaimThrough(ResourcesClaim& claim) {
-    return [&claim](const std::vector<ResourceData>& rewards) {
-        if (!claim.resourceFactory) claim.resourceFactory = Resources();
-        claim.SetResources(rewards);
-        claim.OnClaimResources();
-    };
-}
-
 std::string DifficultyName(int difficulty) {
     auto* difficulties = SearchDataFromResourcesFolder::Get<ClassicModeDifficultDataContainerSO>(
         ClassicModeDifficultDataContainerSO::PATH);
@@ -95,7 +85,7 @@ void DuelAssembly::Build(GameContext& context) {
     mode->rewards.calculatorExpGained = &DuelExperience;
     auto& claim = context.scene.Root().AddChild("duel_rewards").AddComponent<ResourcesClaim>();
     claim.resourceFactory = Resources();
-    DuelServices services{&PlayerIdentity, ClaimThrough(claim), &DifficultyName};
+    DuelServices services{&PlayerIdentity, &claim, &DifficultyName};
     auto duel = std::make_shared<DuelObjects>(DuelSceneBuilder::Build(
         *mode, *context.play->gameModeFactory, *gameScreen, context.canvas.Object(), front->nav, services));
     // Below the popups, like every screen.

@@ -136,7 +136,7 @@ bool GameApp::OpenDataFolder() {
         return false;
     }
     engine::Logger::SetConsole(options.verbose);
-    engine::Logger::SetFile((dataFolder / LOG_FILE_NAME).string());
+    engine::Logger::SetFile(options.logFile.empty() ? (dataFolder / LOG_FILE_NAME).string() : options.logFile);
     store = std::make_unique<engine::SqlitePreferenceStore>(dataFolder /
                                                             engine::SqlitePreferenceStore::DEFAULT_FILE_NAME);
     engine::Services::SetPreferences(store.get());
@@ -180,6 +180,7 @@ bool GameApp::CreateBackend() {
     config.width = options.size.width;
     config.height = options.size.height;
     config.assets = resources.get();
+    config.framesPacedByHost = options.framesPacedByHost;
     backend =
         options.headless ? engine::CreateHeadlessBackend(config) : engine::CreateSdlWindowBackend(config);
     if (!backend) {
@@ -368,6 +369,10 @@ engine::Rect GameApp::CanvasRect() {
 engine::Rect GameApp::ReferenceRect(engine::SceneObject& object) {
     canvas->UpdateLayout();
     return canvas->WorldRect(object).value_or(engine::Rect{});
+}
+
+engine::Rect GameApp::ToWindowPixels(const engine::Rect& reference) const {
+    return canvas->Mapping().ToWindow(reference);
 }
 
 engine::SceneObject* GameApp::HitTest(engine::Vec2 point) {

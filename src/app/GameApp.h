@@ -70,6 +70,9 @@ public:
     engine::Scene& GetScene() { return *scene; }
     engine::IBackend& Backend() { return *backend; }
     const std::filesystem::path& DataFolder() const { return dataFolder; }
+    const engine::SqlitePreferenceStore* PreferenceStore() const { return store.get(); }
+    // A rectangle of the reference layout in window pixels.
+    engine::Rect ToWindowPixels(const engine::Rect& reference) const;
 
     // ScriptHost: the game as the script runner sees it.
     engine::SceneObject* FindObject(const std::string& path) override;

@@ -22,6 +22,8 @@ struct GameOptions {
     std::string scriptFile;
     std::string screenshotFile;  // written when the game quits
     bool verbose = false;
+    std::string logFile;             // "" = game.log in the data folder
+    bool framesPacedByHost = false;  // the web page's animation timer calls each frame
 };
 
 }  // namespace app

@@ -149,11 +149,7 @@ void BindSecondChanceVideo(engine::Scene& scene, RewardedVideoOffer& offer) {
 // The menu's profile button opens the profile.
 void BindProfileButton(engine::Scene& scene, ProfilePopup& profile) {
     auto* menu = scene.FindComponent<MainMenuScreen>(true);
-    engine::SceneObject* object = menu ? menu->Object().Find("profile_button") : nullptr;
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.Clear();
-    button->onClick.Bind([&profile] { profile.Open(); });
+    if (menu) menu->onProfile.Bind([&profile] { profile.Open(); });
 }
 
 void ProvideState(GameContext& context, const ProgressionObjects& objects, const ProgressionUi& ui) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "play/GameModeName.h"
@@ -76,9 +78,20 @@ bool ToInt(std::string_view word, int& out) {
 }
 
 bool ToFloat(std::string_view word, float& out) {
+#if defined(__cpp_lib_to_chars)
     const auto* end = word.data() + word.size();
     auto [ptr, error] = std::from_chars(word.data(), end, out);
     return error == std::errc() && ptr == end && std::isfinite(out);
+#else
+    // A standard library without from_chars for floats (the web build's):
+    // strtof on the word, refusing first what from_chars refuses and strtof takes.
+    if (word.empty() || word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front())))
+        return false;
+    const std::string copy(word);
+    char* stop = nullptr;
+    out = std::strtof(copy.c_str(), &stop);
+    return stop == copy.c_str() + copy.size() && std::isfinite(out);
+#endif
 }
 
 std::string Quoted(std::string_view word) {

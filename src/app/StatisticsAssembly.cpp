@@ -9,7 +9,6 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "play/GameModeFactory.h"
 #include "play/PlaySceneBuilder.h"
 #include "play/SudokuHeaderInfoDisplay.h"
@@ -30,20 +29,14 @@ namespace app {
 
 namespace {
 
-constexpr const char* STATISTICS_BUTTON = "statistics_button";
-
-// The menu's statistics button leads to the statistics popup, not to the
-// placeholder screen the front end gave it.
+// The menu's statistics button opens the statistics popup.
 void BindStatisticsButton(const FrontEnd& front) {
-    engine::SceneObject* object = front.menu ? front.menu->Object().Find(STATISTICS_BUTTON) : nullptr;
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        engine::Logger::Error("[StatisticsAssembly] The menu has no statistics button");
+    if (!front.menu) {
+        engine::Logger::Error("[StatisticsAssembly] There is no menu for the statistics button");
         return;
     }
     UIPopupContainer* popups = front.nav.popups;
-    button->onClick.Clear();
-    button->onClick.Bind([popups] { popups->OnShowPopup(ConstValue::POPUP_STATISTICS); });
+    front.menu->onStatistics.Bind([popups] { popups->OnShowPopup(ConstValue::POPUP_STATISTICS); });
 }
 
 void BindResultPopup(GameResultPopup& result, GameModeFactory& factory, const NavigationRefs& nav) {

@@ -4,6 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "progression/ResourcesClaim.h"
+#include "ui/ResourceCounterStrip.h"
 #include "ui/DecisionPopupBuilder.h"
 #include "ui/LocalizedStrings.h"
 #include "ui/StringLocalizedVariable.h"
@@ -17,17 +20,9 @@ namespace {
 
 constexpr const char* LOSS_DISC_ROLE = "cell_wrong";
 constexpr const char* LOSS_ICON_ROLE = "digit_wrong";
-
-const char* RewardIcon(ResourceId id) {
-    switch (id) {
-        case ResourceId::Hint:
-            return "bulb";
-        case ResourceId::Life:
-            return "heart";
-        default:
-            return "star";
-    }
-}
+constexpr float LINE_HEIGHT = 52.0f;
+// Room the result card grows by for the counters below the scores.
+constexpr float COUNTERS_ROOM = ResourceCounterStrip::HEIGHT + 4.0f * UiKit::STEP;
 
 struct ResultLook {
     const char* messageKey;
@@ -48,21 +43,10 @@ ResultLook LookOf(DuelResult result) {
 
 }  // namespace
 
-std::string DuelPopups::RewardsText(const std::vector<ResourceData>& rewards) {
-    std::string text;
-    for (const ResourceData& line : rewards) {
-        if (!text.empty()) text += "   ";
-        text += "<sprite name=";
-        text += RewardIcon(line.resourceId);
-        text += "> +";
-        text += std::to_string(line.amount);
-    }
-    return text;
-}
-
-DuelPopups& DuelPopups::Build(const NavigationRefs& nav) {
+DuelPopups& DuelPopups::Build(const NavigationRefs& nav, ResourcesClaim* claim) {
     auto& popups = nav.popupsRoot->AddComponent<DuelPopups>();
     popups.nav = nav;
+    popups.claim = claim;
     popups.BuildResult();
     popups.BuildSurrender();
     popups.BuildAbandoned();
@@ -70,10 +54,12 @@ DuelPopups& DuelPopups::Build(const NavigationRefs& nav) {
 }
 
 void DuelPopups::BuildResult() {
+    ResourceFactory* resources = claim ? claim->resourceFactory : nullptr;
     const auto made = DecisionPopupBuilder::Build(
         nav, RESULT,
         {"duel_result_title", "duel_no_reward", "duel_claim", "duel_home", "Icons/trophy.svg", ThemeColors::ACCENT_SOFT,
-         ThemeColors::ACCENT});
+         ThemeColors::ACCENT},
+        resources ? COUNTERS_ROOM : 0.0f);
     resultMessage = made.message;
     resultIcon = made.card->Find("icon_disc/icon")->GetComponent<engine::Image>();
     resultPrimaryText = made.primary->Object().Find("label")->GetComponent<LocalizedText>();
@@ -82,23 +68,28 @@ void DuelPopups::BuildResult() {
     const engine::Rect box =
         caption->Layout().Resolve({0.0f, 0.0f, UiKit::POPUP_WIDTH, DecisionPopupBuilder::CARD_HEIGHT});
     caption->SetActive(false);
-    resultScores = &UiKit::PlainText(UiKit::Child(*made.card, "scores", box.x, box.y - 12.0f, box.width, 52.0f), "",
+    float y = box.y - UiKit::STEP;
+    resultScores = &UiKit::PlainText(UiKit::Child(*made.card, "scores", box.x, y, box.width, LINE_HEIGHT), "",
                                      UiKit::BODY, false, ThemeColors::TEXT);
-    resultRewards = &UiKit::PlainText(UiKit::Child(*made.card, "rewards", box.x, box.y + 48.0f, box.width, 52.0f),
-                                      "", UiKit::BODY, true, ThemeColors::ACCENT);
+    y += LINE_HEIGHT + UiKit::STEP;
+    // The player's counters, as on the classic result: the rewards below
+    // them fly up into them once claimed.
+    if (resources) {
+        counters = &ResourceCounterStrip::Build(*made.card, "counters", box.x, y + UiKit::STEP, box.width,
+                                                *resources, *made.card);
+        y += COUNTERS_ROOM;
+    }
+    resultRewards = &UiKit::PlainText(UiKit::Child(*made.card, "rewards", box.x, y, box.width, LINE_HEIGHT), "",
+                                      UiKit::BODY, true, ThemeColors::ACCENT);
     made.primary->onClick.Bind([this] {
-        ClaimOnce();
-        CloseResult();
-        if (shownResult == DuelResult::Loss)
-            onPlayAgain.Invoke();
-        else
-            onBackToDuelScreen.Invoke();
+        Answer([this] {
+            if (shownResult == DuelResult::Loss)
+                onPlayAgain.Invoke();
+            else
+                onBackToDuelScreen.Invoke();
+        });
     });
-    made.secondary->onClick.Bind([this] {
-        ClaimOnce();
-        CloseResult();
-        onHome.Invoke();
-    });
+    made.secondary->onClick.Bind([this] { Answer([this] { onHome.Invoke(); }); });
 }
 
 void DuelPopups::BuildSurrender() {
@@ -130,7 +121,9 @@ void DuelPopups::BuildAbandoned() {
 void DuelPopups::OpenResult(DuelResult result, const std::string& scoresLine,
                             const std::vector<ResourceData>& rewards) {
     shownResult = result;
+    shownRewards = rewards;
     claimPending = !rewards.empty();
+    answering = false;
     const ResultLook look = LookOf(result);
     if (resultMessage) resultMessage->SetText(LocalizedStrings::Text(look.messageKey));
     if (resultIcon) resultIcon->sprite = look.icon;
@@ -140,14 +133,45 @@ void DuelPopups::OpenResult(DuelResult result, const std::string& scoresLine,
     }
     if (resultScores) resultScores->SetText(scoresLine);
     if (resultRewards)
-        resultRewards->SetText(rewards.empty() ? LocalizedStrings::Text("duel_no_reward") : RewardsText(rewards));
+        resultRewards->SetText(rewards.empty() ? LocalizedStrings::Text("duel_no_reward")
+                                                : ResourcesClaim::DisplayText(rewards));
     nav.popups->OnShowPopup(RESULT);
 }
 
-void DuelPopups::ClaimOnce() {
-    if (!claimPending) return;
+void DuelPopups::Answer(std::function<void()> next) {
+    if (answering) return;
+    answering = true;
+    auto closeAndGoOn = [this, next = std::move(next)] {
+        answering = false;
+        CloseResult();
+        next();
+    };
+    if (!claimPending) {
+        closeAndGoOn();
+        return;
+    }
     claimPending = false;
+    ClaimAndFly(std::move(closeAndGoOn));
+}
+
+// Every line is stored before the first piece leaves, so a kill in mid-flight
+// loses nothing; the pieces only move the counters on.
+void DuelPopups::ClaimAndFly(std::function<void()> landed) {
+    if (!claim) {
+        onClaimRewards.Invoke();
+        landed();
+        return;
+    }
+    claim->SetResources(shownRewards);
+    claim->SetAnimationSlots(counters ? counters->FlightsFor(shownRewards)
+                                      : std::vector<ResourceSplitAmountAnimation*>{});
+    claim->GrantNow();
     onClaimRewards.Invoke();
+    if (engine::UiRoot* root = engine::UiRoot::Current(); root && resultRewards) {
+        root->UpdateLayout();
+        if (auto rect = root->WorldRect(resultRewards->Object())) claim->SetStartPoint(rect->Center());
+    }
+    claim->FlyGranted(std::move(landed));
 }
 
 void DuelPopups::CloseResult() {

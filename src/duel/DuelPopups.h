@@ -1,11 +1,14 @@
 #pragma once
 // The duel's three popups, all of them questions that must be answered:
-//  - "duel_result": the result with both scores and the rewards; win and
-//    draw rewards are claimed by either button, exactly once;
+//  - "duel_result": the result with both scores, the player's counters and
+//    the rewards; win and draw rewards are claimed by either button, exactly
+//    once: they are stored at the tap, then fly into the counters, and the
+//    popup closes when the last piece has landed;
 //  - "duel_surrender": leaving a duel in play asks first;
 //  - "duel_abandoned": at start-up, a duel the app was killed in was
 //    counted as a surrender.
 // Objects a script taps: popups/<name>/card/primary_button, .../secondary_button.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@ class Image;
 class Label;
 }  // namespace engine
 class LocalizedText;
+class ResourceCounterStrip;
+class ResourcesClaim;
 
 class DuelPopups : public engine::Component {
 public:
@@ -34,28 +39,34 @@ public:
     engine::Image* resultIcon = nullptr;
     LocalizedText* resultPrimaryText = nullptr;
     engine::Label* surrenderMessage = nullptr;
+    // The claim step (with its resource registry) and the counters its
+    // pieces fly into; without a claim step the rewards are only shown.
+    ResourcesClaim* claim = nullptr;
+    ResourceCounterStrip* counters = nullptr;
 
-    engine::SceneHook<> onClaimRewards;     // the result's rewards go to the resources now
+    engine::SceneHook<> onClaimRewards;     // the result's rewards have just been stored
     engine::SceneHook<> onPlayAgain;        // the result's primary button after a loss
     engine::SceneHook<> onBackToDuelScreen;  // the result's primary button after a win or a draw
     engine::SceneHook<> onHome;
     engine::SceneHook<> onSurrender;
 
-    static DuelPopups& Build(const NavigationRefs& nav);
+    static DuelPopups& Build(const NavigationRefs& nav, ResourcesClaim* claim);
 
     void OpenResult(DuelResult result, const std::string& scoresLine, const std::vector<ResourceData>& rewards);
     void OpenSurrender(const std::string& scoresLine);
     void OpenAbandoned();
 
-    // "<sprite name=star> +20   <sprite name=bulb> +2": the rewards with their icons.
-    static std::string RewardsText(const std::vector<ResourceData>& rewards);
-
 private:
     void BuildResult();
     void BuildSurrender();
     void BuildAbandoned();
-    void ClaimOnce();
+    // A result button: claims what is pending, then closes and goes on.
+    void Answer(std::function<void()> next);
+    void ClaimAndFly(std::function<void()> landed);
     void CloseResult();
     DuelResult shownResult = DuelResult::None;
+    std::vector<ResourceData> shownRewards;
     bool claimPending = false;
+    // Between a result button's tap and the close: later taps are ignored.
+    bool answering = false;
 };

@@ -138,9 +138,6 @@ void BindPopups(const DuelObjects& duel, const NavigationRefs& nav) {
             duel.popups->OpenResult(result, ScoresLine(duel), duel.mode->LastRewards());
         });
     });
-    popups.onClaimRewards.Bind([duel] {
-        if (duel.services.claimRewards) duel.services.claimRewards(duel.mode->LastRewards());
-    });
     popups.onPlayAgain.Bind([&mode] { BattleDuelMode::Request(mode.difficultIndexBattleDuel); });
     popups.onBackToDuelScreen.Bind([nav] { nav.screens->Show(ConstValue::ScreenObjName::VERSUS); });
     popups.onHome.Bind([nav] { nav.screens->Show(ConstValue::ScreenObjName::MENU); });
@@ -176,7 +173,7 @@ DuelObjects DuelSceneBuilder::Build(BattleDuelMode& mode, GameModeFactory& modes
     duel.services = std::move(services);
     duel.screen = &DuelScreenView::Build(screensParent, nav);
     duel.hud = &DuelHudView::Build(gameScreen);
-    duel.popups = &DuelPopups::Build(nav);
+    duel.popups = &DuelPopups::Build(nav, duel.services.claim);
     auto identity = duel.services.playerIdentity;
     mode.opponentLevel.myUserLeveIndex = [identity] { return identity ? identity().level : 1; };
     mode.searchOpponent->opponentLocalized = &LocalizedStrings::Get("duel_opponent");

@@ -19,12 +19,14 @@ class DuelPopups;
 class DuelScreenView;
 class GameModeFactory;
 class GameScreenView;
+class ResourcesClaim;
 
 struct DuelServices {
     // The player's name, avatar and level.
     std::function<DuelIdentity()> playerIdentity;
-    // The claim step: grants a reward list.
-    std::function<void(const std::vector<ResourceData>&)> claimRewards;
+    // The claim step, with its resource registry: the result popup stores a
+    // reward list through it and flies it into its counters.
+    ResourcesClaim* claim = nullptr;
     // The localized name of a difficulty index.
     std::function<std::string(int)> difficultyName;
 };

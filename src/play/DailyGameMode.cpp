@@ -8,11 +8,13 @@
 #include "engine/core/Logger.h"
 #include "play/PlayModeObject.h"
 #include "play/PlayPayload.h"
+#include "play/ResumeRecordReader.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "ui/ConstValue.h"
+#include "util/StringUtility.h"
 
 GameMode& DailyGameMode::Build(engine::SceneObject& parent, const PlayModeParts& parts) {
     return BuildPlayModeObject<DailyGameMode>(parent, "DailyGameMode", parts);
@@ -65,14 +67,10 @@ void DailyGameMode::OnPlayDailyChallenge() {
 
 bool DailyGameMode::LoadLevelData() {
     keyResumeLevelData = DailyChallengeKeys::ResumeKey(dtSelected);
-    lastLevel = std::make_shared<SudokuLevelData>();
-    const std::string text = SaveAndLoadData::GetString(keyResumeLevelData, "");
-    if (text.empty()) return false;
-    auto stored = std::make_shared<SudokuLevelData>();
-    // A damaged text stays in the store until this date's next game overwrites it.
-    if (!SudokuLevelData::FromJson(text, *stored, keyResumeLevelData)) return false;
-    lastLevel = stored;
-    return lastLevel->gridSize != 0;
+    auto loaded = ResumeRecordReader::Load(
+        keyResumeLevelData, StringUtility::CreateStringWithParams("[Daily] The stored game under ", keyResumeLevelData));
+    lastLevel = std::move(loaded.record);
+    return loaded.resumable;
 }
 
 // The date in the player's own way of writing it ("24. Dezember 2026"): a
@@ -88,10 +86,7 @@ std::string DailyGameMode::HomeScreenId() const {
 }
 
 bool DailyGameMode::NewGame(int diffcultIndex) {
-    if (!GameMode::NewGame(diffcultIndex)) return false;
-    if (!currentLevelData) return false;
-    currentLevelData->Current().totalMistakes = totalMistakesNumber;
-    return true;
+    return NewGameWithMistakeLimit(diffcultIndex, totalMistakesNumber);
 }
 
 void DailyGameMode::ResumeGame() {
@@ -99,10 +94,8 @@ void DailyGameMode::ResumeGame() {
 }
 
 void DailyGameMode::SaveData() {
-    // Only the game in play is written, and only under its own date's key.
-    if (IsPlaying() && !keyResumeLevelData.empty() && currentLevelData &&
-        currentLevelData->Current().HasGame())
-        SaveAndLoadData::SaveString(keyResumeLevelData, currentLevelData->Current().ToJson());
+    // Only under the key of the date the game started with.
+    SaveGameInPlay(keyResumeLevelData);
     GameMode::SaveData();
 }
 

@@ -9,11 +9,13 @@
 #include "play/ExploreSchedule.h"
 #include "play/PlayModeParts.h"
 #include "play/PlayPayload.h"
+#include "play/ResumeRecordReader.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
 #include "shared/SaveAndLoadData.h"
 #include "shared/SearchDataFromResourcesFolder.h"
 #include "util/RandomUtility.h"
+#include "util/StringUtility.h"
 #include "variants/SudokuGameModeFactory.h"
 #include "variants/SudokuKillerMode.h"
 
@@ -106,14 +108,10 @@ std::string ExploreGameMode::GameModeInfo() const {
 
 bool ExploreGameMode::LoadLevelResume() {
     keyResumeLevelData = LevelResumeKeyPrefix();
-    const std::string text = SaveAndLoadData::GetString(keyResumeLevelData, "");
-    auto stored = std::make_shared<SudokuLevelData>();
-    if (text.empty() || !SudokuLevelData::FromJson(text, *stored, keyResumeLevelData)) {
-        lastLevel = std::make_shared<SudokuLevelData>();
-        return false;
-    }
-    lastLevel = stored;
-    return lastLevel->gridSize != 0;
+    auto loaded = ResumeRecordReader::Load(
+        keyResumeLevelData, StringUtility::CreateStringWithParams("[Explore] The stored ", GameModeInfo(), " game"));
+    lastLevel = std::move(loaded.record);
+    return loaded.resumable;
 }
 
 void ExploreGameMode::ResumeGame() {
@@ -168,10 +166,7 @@ void ExploreGameMode::RemoveCellsClueKillerMode(SudokuLevelData& record,
 }
 
 void ExploreGameMode::SaveData() {
-    if (IsPlaying() && currentLevelData && currentLevelData->Current().HasGame()) {
-        dateTimePlay.SavData();
-        SaveAndLoadData::SaveString(LevelResumeKeyPrefix(), currentLevelData->Current().ToJson());
-    }
+    if (SaveGameInPlay(LevelResumeKeyPrefix())) dateTimePlay.SavData();
     GameMode::SaveData();
 }
 

@@ -145,6 +145,18 @@ void GameMode::ClearResumeRecord() {
     if (!key.empty()) SaveAndLoadData::SaveString(key, "");
 }
 
+bool GameMode::NewGameWithMistakeLimit(int diffcultIndex, int totalMistakes) {
+    if (!GameMode::NewGame(diffcultIndex) || !currentLevelData) return false;
+    currentLevelData->Current().totalMistakes = totalMistakes;
+    return true;
+}
+
+bool GameMode::SaveGameInPlay(const std::string& key) {
+    if (!IsPlaying() || key.empty() || !currentLevelData || !currentLevelData->Current().HasGame()) return false;
+    SaveAndLoadData::SaveString(key, currentLevelData->Current().ToJson());
+    return true;
+}
+
 void GameMode::MarkReadyForPlay() {
     readyForPlay = true;
     onReadyForPlay.Invoke();

@@ -122,6 +122,11 @@ protected:
     void UpdateStatistics(StatisticsName name, float amount);
     // Stores "" under the resume key, so a finished game cannot be resumed.
     void ClearResumeRecord();
+    // Writes the game in play under `key`. After the end of a game nothing is
+    // written (false): a finished game must not come back.
+    bool SaveGameInPlay(const std::string& key);
+    // NewGame with the mistake limit of the mode's own setting.
+    bool NewGameWithMistakeLimit(int diffcultIndex, int totalMistakes);
     // A resumed game needs a stored board; a new one needs a level.
     // `resumed` tells whether the stored game was taken up.
     bool PrepareRecord(const PlayPayload& payload, bool& resumed);

@@ -4,6 +4,7 @@
 #include "play/PlayModeObject.h"
 #include "play/IRewardBoxView.h"
 #include "play/PlayPayload.h"
+#include "play/ResumeRecordReader.h"
 #include "play/Timer.h"
 #include "progression/Resource.h"
 #include "progression/ResourceDataContainerSO.h"
@@ -111,19 +112,11 @@ void JourneyGameMode::PlayJourney(const std::any& payloadObject) {
 
 bool JourneyGameMode::LoadLevelData() {
     keyPrefixLevelData = LevelResumeKeyPrefix();
-    lastLevel = std::make_shared<SudokuLevelData>();
-    const std::string text = SaveAndLoadData::GetString(keyPrefixLevelData, "");
-    if (text.empty()) return false;
-    auto stored = std::make_shared<SudokuLevelData>();
-    if (!SudokuLevelData::FromJson(text, *stored, keyPrefixLevelData)) {
-        // Only this level's game is lost: it starts afresh, and its new game
-        // overwrites the damaged text. Every other level keeps its own.
-        engine::Logger::Warning("[JourneyGameMode] The stored game of level ", levelIndex,
-                                " cannot be read; the level starts afresh");
-        return false;
-    }
-    lastLevel = stored;
-    return lastLevel->gridSize != 0;
+    // Only this level's game can be lost: every other level keeps its own key.
+    auto loaded = ResumeRecordReader::Load(
+        keyPrefixLevelData, StringUtility::CreateStringWithParams("[JourneyGameMode] The stored game of level ", levelIndex));
+    lastLevel = std::move(loaded.record);
+    return loaded.resumable;
 }
 
 void JourneyGameMode::ResumeGame() {
@@ -131,16 +124,11 @@ void JourneyGameMode::ResumeGame() {
 }
 
 bool JourneyGameMode::NewGame(int diffcultIndex) {
-    if (!GameMode::NewGame(diffcultIndex)) return false;
-    if (!currentLevelData) return false;
-    currentLevelData->Current().totalMistakes = totalMistakesNumber;
-    return true;
+    return NewGameWithMistakeLimit(diffcultIndex, totalMistakesNumber);
 }
 
 void JourneyGameMode::SaveData() {
-    // After the end of a game nothing is written: a finished level must not come back.
-    if (IsPlaying() && currentLevelData && currentLevelData->Current().HasGame())
-        SaveAndLoadData::SaveString(LevelResumeKeyPrefix(), currentLevelData->Current().ToJson());
+    SaveGameInPlay(LevelResumeKeyPrefix());
     GameMode::SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Logger.h"
 #include "play/PlayModeObject.h"
 #include "play/PlayPayload.h"
+#include "play/ResumeRecordReader.h"
 #include "puzzle/ClassicModeDifficultDataContainerSO.h"
 #include "puzzle/SudokuLevelDataSO.h"
 #include "shared/GameEventObjectDataTypeSO.h"
@@ -91,9 +92,7 @@ void NormalGameMode::ResumeGame() {
 }
 
 void NormalGameMode::SaveData() {
-    // After the end of a game nothing is written: a finished game must not come back.
-    if (IsPlaying() && currentLevelData && currentLevelData->Current().HasGame())
-        SaveAndLoadData::SaveString(LevelResumeKeyPrefix(), currentLevelData->Current().ToJson());
+    SaveGameInPlay(LevelResumeKeyPrefix());
     GameMode::SaveData();
 }
 
@@ -117,19 +116,9 @@ void NormalGameMode::FinishGame(bool winGame) {
 }
 
 bool NormalGameMode::LoadLevelResume() {
-    const std::string text = SaveAndLoadData::GetString(LevelResumeKeyPrefix(), "");
-    if (text.empty()) {
-        sudokuLevelPlayLast = std::make_shared<SudokuLevelData>();
-        return false;
-    }
-    auto stored = std::make_shared<SudokuLevelData>();
-    if (!SudokuLevelData::FromJson(text, *stored, LevelResumeKeyPrefix())) {
-        // The damaged text stays in the store until the next game overwrites it.
-        sudokuLevelPlayLast = std::make_shared<SudokuLevelData>();
-        return false;
-    }
-    sudokuLevelPlayLast = stored;
-    return sudokuLevelPlayLast->gridSize != 0;
+    auto loaded = ResumeRecordReader::Load(LevelResumeKeyPrefix(), "[NormalGameMode] The stored classic game");
+    sudokuLevelPlayLast = std::move(loaded.record);
+    return loaded.resumable;
 }
 
 void NormalGameMode::ResumeInfoDisplay(const SudokuLevelData& record) {

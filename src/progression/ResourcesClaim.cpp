@@ -1,5 +1,7 @@
 #include "progression/ResourcesClaim.h"
 
+#include <memory>
+
 #include "engine/core/Logger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -47,14 +49,25 @@ void ResourcesClaim::GrantNow() {
 }
 
 void ResourcesClaim::FlyGranted() {
-    if (!resourceFactory) return;
-    const std::vector<ResourceData> lines = Lines();
+    FlyGranted(nullptr);
+}
+
+void ResourcesClaim::FlyGranted(std::function<void()> landed) {
+    // One count for this loop itself, so a flight that ends at once cannot
+    // report the whole claim landed before the next one has started.
+    auto flying = std::make_shared<int>(1);
+    auto oneLanded = [flying, landed] {
+        if (--*flying == 0 && landed) landed();
+    };
+    const std::vector<ResourceData> lines = resourceFactory ? Lines() : std::vector<ResourceData>{};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ResourceSplitAmountAnimation* slot = Slot(i);
-        if (!slot) continue;
-        Resource* resource = resourceFactory->FindResource(lines[i].resourceId);
-        if (resource) slot->Play(*resource, lines[i].amount, startPoint, nullptr);
+        Resource* resource = slot ? resourceFactory->FindResource(lines[i].resourceId) : nullptr;
+        if (!resource) continue;
+        ++*flying;
+        slot->Play(*resource, lines[i].amount, startPoint, oneLanded);
     }
+    oneLanded();
 }
 
 void ResourcesClaim::FlyGrantedFrom(const engine::SceneObject* start, float delay) {

@@ -10,6 +10,7 @@
 //   claim.SetStartPoint(giftBox.GetRect().Center());
 //   claim.OnClaimResources();
 // and show a list as one line of inline icons: ResourcesClaim::DisplayText(list).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // keep their old amount), FlyGranted later plays those lines' flights.
     void GrantNow();
     void FlyGranted();
+    // The same, calling `landed` once every piece has reached its counter
+    // (at once when nothing flies).
+    void FlyGranted(std::function<void()> landed);
     // FlyGranted after `delay` seconds (a popup fading in), the pieces
     // starting at the centre of `start` as it is laid out then.
     void FlyGrantedFrom(const engine::SceneObject* start, float delay);

@@ -21,8 +21,9 @@ constexpr float CAPTION_HEIGHT = 96.0f;
 }  // namespace
 
 DecisionPopupBuilder::Decision DecisionPopupBuilder::Build(const NavigationRefs& nav, const std::string& name,
-                                                           const Texts& texts) {
-    const auto frame = PopupFrameBuilder::Build(nav, name, texts.titleKey, CARD_HEIGHT);
+                                                           const Texts& texts, float extraHeight) {
+    const float cardHeight = CARD_HEIGHT + extraHeight;
+    const auto frame = PopupFrameBuilder::Build(nav, name, texts.titleKey, cardHeight);
     engine::SceneObject& card = *frame.card;
     RemoveCloseAffordances(frame.popup->Object(), card);
     frame.popup->preventClosePopupByESCClicked = true;
@@ -48,7 +49,7 @@ DecisionPopupBuilder::Decision DecisionPopupBuilder::Build(const NavigationRefs&
     caption.vertical = engine::VerticalAlign::Top;
 
     // The pills sit where the chrome's close pill was, the primary one above.
-    const float secondaryTop = CARD_HEIGHT - SIDE - UiKit::PILL_HEIGHT;
+    const float secondaryTop = cardHeight - SIDE - UiKit::PILL_HEIGHT;
     const float primaryTop = secondaryTop - BUTTON_GAP - UiKit::PILL_HEIGHT;
     made.primary =
         &UiKit::Pill(UiKit::Child(card, "primary_button", SIDE, primaryTop, INNER_WIDTH, UiKit::PILL_HEIGHT),

@@ -43,7 +43,10 @@ public:
         engine::Button* secondary = nullptr;
     };
 
-    static Decision Build(const NavigationRefs& nav, const std::string& name, const Texts& texts);
+    // `extraHeight` grows the card below the caption, for a popup that adds
+    // content of its own there; the pills stay at the bottom.
+    static Decision Build(const NavigationRefs& nav, const std::string& name, const Texts& texts,
+                          float extraHeight = 0.0f);
 
 private:
     static void RemoveCloseAffordances(engine::SceneObject& popupObject, engine::SceneObject& card);

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "ui/CanvasThemeBackground.h"
-#include "ui/ComingSoonScreenBuilder.h"
 #include "ui/ConstValue.h"
 #include "ui/ExploreScreenBuilder.h"
 #include "ui/LanguagePopupBuilder.h"
@@ -36,17 +35,6 @@ engine::SceneObject& FrontEndBuilder::BuildPopupLayer(engine::SceneObject& root,
 FrontEnd& FrontEndBuilder::Build(engine::SceneObject& root) {
     FrontEnd& front = BuildNavigation(root);
     front.menu = &MainMenuScreenBuilder::Build(root, front.nav);
-    struct Placeholder {
-        const char* id;
-        const char* titleKey;
-        const char* icon;
-    };
-    const Placeholder placeholders[] = {
-        {ConstValue::ScreenObjName::STATISTICS, "menu_statistics", "Icons/chart.svg"},
-        {ConstValue::ScreenObjName::PROFILE, "menu_profile", "Icons/user.svg"},
-    };
-    for (const Placeholder& screen : placeholders)
-        ComingSoonScreenBuilder::Build(root, front.nav, screen.id, screen.titleKey, screen.icon);
     front.explore = &ExploreScreenBuilder::Build(root, front.nav);
 
     BuildPopupLayer(root, front);

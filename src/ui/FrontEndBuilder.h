@@ -1,8 +1,7 @@
 #pragma once
 // Builds the whole front end into a scene root (the object with the UiRoot):
-// the screen and popup containers with the back key, the main menu, a
-// placeholder screen for every menu entry whose mode is not built yet, the
-// settings popup and the language list.
+// the screen and popup containers with the back key, the main menu, the
+// explore screen, the settings popup and the language list.
 //
 //   SharedAssetFactory& factory = SharedAssetFactory::Instance();
 //   UiSharedAssets::Register(factory);
@@ -10,9 +9,11 @@
 //   front.menu->onNewGame.Bind(...);        // the classic mode's play request
 //   front.nav.screens->allScreens.push_back(&gameScreen);  // before the first frame
 //
-// Objects: "menu", "explore", "statistics", "profile" (screens; the daily
-// calendar, the journey map and the duel screen come from their own builders), "popups/settings", "popups/language" (popups),
-// "navigation" (containers and back key). The start screen is "menu".
+// Objects: "menu", "explore" (screens; the daily calendar, the journey map
+// and the duel screen come from their own builders), "popups/settings",
+// "popups/language" (popups), "navigation" (containers and back key). The
+// start screen is "menu"; the menu's statistics and profile hooks are bound
+// by the assemblies of those popups.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -15,6 +15,10 @@ class MainMenuScreen : public UIScreen {
 public:
     engine::SceneHook<> onNewGame;
     engine::SceneHook<> onContinue;
+    // The bottom row's statistics and profile buttons: their popups belong to
+    // the assemblies that build them.
+    engine::SceneHook<> onStatistics;
+    engine::SceneHook<> onProfile;
     engine::SceneObject* continueButton = nullptr;
     engine::Label* continueDetails = nullptr;
 

@@ -79,7 +79,7 @@ void BuildContinue(engine::SceneObject& menu, MainMenuScreen& screen) {
     object.SetActive(false);
 }
 
-void BuildBottomRow(engine::SceneObject& menu, const NavigationRefs& nav) {
+void BuildBottomRow(engine::SceneObject& menu, MainMenuScreen& screen, const NavigationRefs& nav) {
     struct Entry {
         const char* name;
         const char* icon;
@@ -93,13 +93,12 @@ void BuildBottomRow(engine::SceneObject& menu, const NavigationRefs& nav) {
         const float x = 540.0f + (i - 1) * 300.0f - COLUMN * 0.5f;
         engine::SceneObject& object = UiKit::Child(menu, ENTRIES[i].name, x, 1620.0f, COLUMN, 180.0f);
         auto& button = UiKit::RoundIconButton(object, ENTRIES[i].icon, ENTRIES[i].captionKey);
-        if (i == 1)
+        if (i == 0)
+            button.onClick.Bind([&screen] { screen.onStatistics.Invoke(); });
+        else if (i == 1)
             button.onClick.Bind([nav] { nav.popups->OnShowPopup(ConstValue::POPUP_SETTINGS); });
-        else {
-            std::string screenId =
-                i == 0 ? ConstValue::ScreenObjName::STATISTICS : ConstValue::ScreenObjName::PROFILE;
-            button.onClick.Bind([nav, screenId] { nav.screens->Show(screenId); });
-        }
+        else
+            button.onClick.Bind([&screen] { screen.onProfile.Invoke(); });
     }
 }
 
@@ -129,7 +128,7 @@ MainMenuScreen& MainMenuScreenBuilder::Build(engine::SceneObject& parent, const 
     engine::SceneObject& play = UiKit::Child(menu, "play_button", LEFT, 1368.0f, WIDTH, UiKit::PILL_HEIGHT);
     UiKit::Pill(play, "menu_new_game", true).onClick.Bind([&screen] { screen.onNewGame.Invoke(); });
 
-    BuildBottomRow(menu, nav);
+    BuildBottomRow(menu, screen, nav);
     ScreenBackBinding::Bind(screen, nav, "");
     nav.screens->allScreens.push_back(&screen);
     return screen;

@@ -5,14 +5,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/ComingSoonScreenBuilder.h"
 #include "ui/FrontEndBuilder.h"
 #include "ui/MainMenuScreen.h"
+#include "ui/ScreenBackBinding.h"
 #include "ui/ThemeColors.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopupContainer.h"
 #include "ui/UIScreenContainer.h"
 #include "ui/UiKit.h"
+#include "ui/UIScreenEmpty.h"
 
 namespace {
 
@@ -28,6 +29,16 @@ protected:
         const auto& open = front->nav.popups->activePopups;
         return std::find(open.begin(), open.end(), popup) != open.end();
     }
+    // A bare screen under `id` whose back leads to the menu, as the mode
+    // screens' own builders bind it.
+    void StandInScreen(const std::string& id) {
+        engine::SceneObject& object = scene->Root().AddChild(id);
+        object.Layout().Stretch();
+        auto& screen = object.AddComponent<UIScreenEmpty>();
+        screen.id = id;
+        ScreenBackBinding::Bind(screen, front->nav, "menu");
+        front->nav.screens->allScreens.push_back(&screen);
+    }
     FrontEnd* front = nullptr;
 };
 
@@ -39,6 +50,15 @@ TEST_F(MenuTest, MenuShowsItsEntriesAndHidesContinueUntilThereIsAGame) {
     front->menu->onNewGame.Bind([&newGames] { ++newGames; });
     EXPECT_TRUE(Tap("menu/play_button"));
     EXPECT_EQ(newGames, 1);
+    // The bottom row hands its popups to whoever builds them.
+    int statistics = 0, profiles = 0;
+    front->menu->onStatistics.Bind([&statistics] { ++statistics; });
+    front->menu->onProfile.Bind([&profiles] { ++profiles; });
+    EXPECT_TRUE(Tap("menu/statistics_button"));
+    EXPECT_TRUE(Tap("menu/profile_button"));
+    EXPECT_EQ(statistics, 1);
+    EXPECT_EQ(profiles, 1);
+    EXPECT_EQ(front->nav.screens->CurrentScreenId(), "menu");
 
     front->menu->SetContinueInfo("12:34 · Medium");
     Frames(1);
@@ -47,7 +67,7 @@ TEST_F(MenuTest, MenuShowsItsEntriesAndHidesContinueUntilThereIsAGame) {
 
     // The duel screen belongs to the duel's own assembly; a stand-in under its id
     // shows that the card leads there and back returns to the menu.
-    ComingSoonScreenBuilder::Build(scene->Root(), front->nav, "versus", "mode_battle", "Icons/swords.svg");
+    StandInScreen("versus");
     front->nav.screens->OnHideScreenOnly("versus");
     Seconds(0.5f);
     EXPECT_TRUE(Tap("menu/battle_card"));

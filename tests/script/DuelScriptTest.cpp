@@ -19,7 +19,8 @@ using script_test::PlayedLevel;
 constexpr const char* START_DUEL = "play Battle 0\nwait 8\nstate\n";
 // Past the five-minute clock.
 constexpr const char* PLAY_OUT = "wait 330\nstate\n";
-constexpr const char* RESULT_PRIMARY = "tap popups/duel_result/card/primary_button\nwait 1\nstate\n";
+// The claimed rewards fly into the counters before the popup closes.
+constexpr const char* RESULT_PRIMARY = "tap popups/duel_result/card/primary_button\nwait 2\nstate\n";
 // Seeds whose duel goes the way the test needs, found by playing them out.
 // Whatever draws from the seeded source before the duel (a new mode drawing
 // its level at start-up, the profile's generated name on a first start)
@@ -62,28 +63,49 @@ std::string PlaceCorrect(const PlayedLevel& level, std::size_t count) {
     return steps;
 }
 
+// What the reward lines of a result give of one resource.
+int RewardOf(const nlohmann::ordered_json& rewards, int resourceId) {
+    int amount = 0;
+    for (const auto& line : rewards)
+        if (line.at("resourceId") == resourceId) amount += line.at("amount").get<int>();
+    return amount;
+}
+
 GameOutput PlayChecked(const GameRun& run, const std::string& script, int seed) {
     GameOutput output = run.Play(script, Seeded(seed));
     EXPECT_EQ(output.exitCode, 0) << output.err;
     return output;
 }
 
-TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
-    GameRun first;
-    const auto drawn = PlayChecked(first, START_DUEL, SEED_BOT_FINISHES);
-    ASSERT_EQ(drawn.states.size(), 1u);
-    const PlayedLevel level(drawn.states[0].at("level"));
+struct Winning {
+    std::string steps;
+    std::size_t openCells = 0;
+};
 
+// The taps that solve the duel's board under `seed`, read from a first run,
+// and the wait for the result popup.
+Winning WinningSteps(int seed) {
+    GameRun first;
+    const auto drawn = PlayChecked(first, START_DUEL, seed);
+    if (drawn.states.size() != 1u) {
+        ADD_FAILURE() << "no duel started: " << drawn.err;
+        return {};
+    }
+    const PlayedLevel level(drawn.states[0].at("level"));
+    return {level.SolvingSteps() + "wait 2\nstate\n", level.OpenCells().size()};
+}
+
+TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
+    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
     GameRun run;
     const auto played =
-        PlayChecked(run, std::string(START_DUEL) + level.SolvingSteps() + "wait 2\nstate\n" + RESULT_PRIMARY,
-                    SEED_BOT_FINISHES);
+        PlayChecked(run, START_DUEL + winning.steps + RESULT_PRIMARY, SEED_BOT_FINISHES);
     ASSERT_EQ(played.states.size(), 3u);
     const auto& result = played.states[1];
     EXPECT_TRUE(PopupOpen(result, "duel_result"));
     EXPECT_EQ(Duel(result).at("result"), "Win");
     EXPECT_EQ(Duel(result).at("myScore"), Duel(result).at("target"));
-    EXPECT_EQ(Duel(result).at("target"), 100 * static_cast<int>(level.OpenCells().size()));
+    EXPECT_EQ(Duel(result).at("target"), 100 * static_cast<int>(winning.openCells));
     EXPECT_LT(Duel(result).at("opponentScore").get<int>(), Duel(result).at("target").get<int>());
     EXPECT_EQ(Duel(result).at("winStats"), 1.0);
     const auto record = BeginnerDuelRecord(result);
@@ -109,6 +131,36 @@ TEST(DuelScript, CompletingTheBoardFirstWinsAndTheClaimPaysTheDuelsRewards) {
               rewards[0].at("amount").get<int>());
     EXPECT_EQ(after.at("hints").get<int>() - before.at("hints").get<int>(), hints);
     EXPECT_EQ(after.at("lives").get<int>(), std::min(5, before.at("lives").get<int>() + lives));
+}
+
+// The rewards are stored at the tap, before any piece flies: a kill in
+// mid-flight keeps them, and the other button tapped while they fly pays
+// nothing more.
+TEST(DuelScript, ClaimedRewardsAreStoredOnceAtTheTapAndAKillInMidFlightKeepsThem) {
+    const Winning winning = WinningSteps(SEED_BOT_FINISHES);
+    GameRun run;
+    const auto killed = run.Play(START_DUEL + winning.steps + "tap popups/duel_result/card/primary_button\nwait 0.4\n" +
+                                     "tap popups/duel_result/card/secondary_button\nwait 0.2\nstate\nkill\n",
+                                 Seeded(SEED_BOT_FINISHES));
+    EXPECT_EQ(killed.exitCode, 9) << killed.err;
+    ASSERT_EQ(killed.states.size(), 3u) << killed.err;
+    const auto& result = killed.states[1];
+    const auto& flying = killed.states[2];
+    const auto& rewards = Duel(result).at("rewards");
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_TRUE(PopupOpen(flying, "duel_result")) << "the popup waits for the pieces to land";
+    const auto before = result.at("resources");
+    EXPECT_EQ(flying.at("resources").at("experience").get<int>() - before.at("experience").get<int>(),
+              RewardOf(rewards, 3));
+    EXPECT_EQ(flying.at("resources").at("hints").get<int>() - before.at("hints").get<int>(), RewardOf(rewards, 1));
+
+    const auto after = run.Play("wait 1\nstate\nquit\n");
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    const auto& restarted = after.LastState();
+    EXPECT_EQ(restarted.at("resources").at("experience"), flying.at("resources").at("experience"));
+    EXPECT_EQ(restarted.at("resources").at("hints"), flying.at("resources").at("hints"));
+    EXPECT_EQ(restarted.at("resources").at("lives"), flying.at("resources").at("lives"));
+    EXPECT_FALSE(PopupOpen(restarted, "duel_result")) << "nothing is left to claim again";
 }
 
 TEST(DuelScriptSlow, TheBotFinishingFirstIsALossWithoutReward) {

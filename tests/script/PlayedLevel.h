@@ -20,8 +20,16 @@ public:
     int Solution(int row, int col) const {
         return (Raw("correctNumbersList", row, col) + record.at("numClueRandom").get<int>()) % Size() + 1;
     }
-    // A digit that is never right in this cell.
-    int WrongDigit(int row, int col) const { return Solution(row, col) % Size() + 1; }
+    // A digit that is never right in this cell and whose pad key still takes
+    // taps: a digit standing in all its cells has faded out of the pad.
+    int WrongDigit(int row, int col) const {
+        const int first = Solution(row, col) % Size() + 1;
+        for (int step = 0; step < Size() - 1; ++step) {
+            const int digit = (first - 1 + step) % Size() + 1;
+            if (digit != Solution(row, col) && !Complete(digit)) return digit;
+        }
+        return first;
+    }
     int Placed(int row, int col) const { return Cell(row, col).at("num").get<int>(); }
     std::vector<int> Notes(int row, int col) const {
         return Cell(row, col).at("notesNumber").get<std::vector<int>>();
@@ -46,6 +54,13 @@ public:
     }
 
 private:
+    bool Complete(int digit) const {
+        int standing = 0;
+        for (int row = 0; row < Size(); ++row)
+            for (int col = 0; col < Size(); ++col)
+                if (Solution(row, col) == digit && (IsClue(row, col) || Placed(row, col) == digit)) ++standing;
+        return standing >= Size();
+    }
     int Raw(const char* table, int row, int col) const {
         return record.at(table).at(row).at("elements").at(col).get<int>();
     }

@@ -9,9 +9,12 @@
 
 #include "GameRun.h"
 #include "PlayedLevel.h"
+#include "ScriptSteps.h"
 
 namespace {
 
+using script_test::CellStep;
+using script_test::DigitStep;
 using script_test::GameOutput;
 using script_test::GameRun;
 using script_test::PlayedLevel;
@@ -20,14 +23,6 @@ using Json = nlohmann::ordered_json;
 // Runs are repeatable with a fixed seed and date: the same script draws the
 // same levels, so a script can be written from a first run's boards.
 const std::vector<std::string> REPEATABLE{"--seed", "11", "--date", "2026-03-01T10:00"};
-
-std::string CellStep(int row, int col) {
-    return "cell " + std::to_string(row) + " " + std::to_string(col) + "\n";
-}
-
-std::string DigitStep(int digit) {
-    return "digit " + std::to_string(digit) + "\n";
-}
 
 // An open cell whose row, column and box keep another open cell: the right
 // digit there completes nothing, so it plays only the placement.
@@ -47,6 +42,26 @@ std::pair<int, int> CellCompletingNothing(const PlayedLevel& level) {
         if (rows > 1 && cols > 1 && boxes > 1) return {row, col};
     }
     return open.front();
+}
+
+// Whether `digit` stands in every row once `placed` holds its solution: its
+// pad key has faded out and takes no tap.
+bool DigitComplete(const PlayedLevel& level, int digit, std::pair<int, int> placed) {
+    int shown = 0;
+    for (int row = 0; row < level.Size(); ++row)
+        for (int col = 0; col < level.Size(); ++col) {
+            const bool right = level.IsClue(row, col) || level.Placed(row, col) == level.Solution(row, col) ||
+                               std::make_pair(row, col) == placed;
+            shown += right && level.Solution(row, col) == digit ? 1 : 0;
+        }
+    return shown >= level.Size();
+}
+
+// An open cell other than `placed` whose wrong digit still has its pad key.
+std::pair<int, int> CellForAWrongDigit(const PlayedLevel& level, std::pair<int, int> placed) {
+    for (const auto& cell : level.OpenCells())
+        if (cell != placed && !DigitComplete(level, level.WrongDigit(cell.first, cell.second), placed)) return cell;
+    return level.OpenCells().back();
 }
 
 struct SettingsCase {
@@ -70,9 +85,7 @@ TEST(ServicesScript, SoundAndVibrationFollowTheirSettingsOnePerEvent) {
         ASSERT_EQ(started.exitCode, 0) << started.err;
         const PlayedLevel level(started.LastState()["level"]);
         const auto [row, col] = CellCompletingNothing(level);
-        const auto open = level.OpenCells();
-        const auto [wrongRow, wrongCol] =
-            open.front() == std::make_pair(row, col) ? open.back() : open.front();
+        const auto [wrongRow, wrongCol] = CellForAWrongDigit(level, {row, col});
 
         // After a restart: the settings were kept, the game waits behind Continue.
         const auto played =

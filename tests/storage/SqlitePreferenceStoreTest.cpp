@@ -123,6 +123,38 @@ TEST(SqlitePreferenceStore, AFailedCommitLogsOnceKeepsTheValuesAndIsRetried) {
     EXPECT_EQ(log.lines.size(), 1u) << log.All();
 }
 
+// The web build copies the data folder out to the browser's storage only when
+// this count moved: a frame that wrote must move it, a quiet frame must not,
+// and a failed commit (nothing changed on disk) must not either.
+TEST(SqlitePreferenceStore, DiskWritesCountWhatReachedTheFile) {
+    TempFolder folder;
+    const fs::path path = folder / "preferences.db";
+    SqlitePreferenceStore store(path);
+    const auto atOpen = store.DiskWrites();
+
+    store.EndFrame();
+    EXPECT_EQ(store.DiskWrites(), atOpen) << "a frame without writes";
+    store.SetInt("hints", 3);
+    store.EndFrame();
+    const auto afterCommit = store.DiskWrites();
+    EXPECT_GT(afterCommit, atOpen);
+    store.Flush();
+    EXPECT_GT(store.DiskWrites(), afterCommit) << "the checkpoint and the copy change files too";
+    const auto afterFlush = store.DiskWrites();
+    store.Flush();
+    EXPECT_EQ(store.DiskWrites(), afterFlush) << "a flush with nothing new";
+
+    RawDatabase other(path);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));  // another writer holds the lock
+    LogCapture log;
+    store.SetInt("hints", 4);
+    store.EndFrame();
+    EXPECT_EQ(store.DiskWrites(), afterFlush) << "a failed commit";
+    ASSERT_TRUE(other.Exec("COMMIT"));
+    store.EndFrame();
+    EXPECT_GT(store.DiskWrites(), afterFlush) << "the retried commit";
+}
+
 // -------------------------------------------------------------- durability
 
 enum class Commit { EndFrame, Flush, None };

@@ -16,6 +16,9 @@ struct BackendConfig {
     // simulated to see that nothing important sits under them.
     Insets safeAreaPixels;
     Resources* assets = nullptr;  // nullptr: Services::Assets()
+    // A browser calls each frame from its own animation timer: the backend
+    // then never sleeps between frames.
+    bool framesPacedByHost = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ public:
           audio(std::make_unique<SdlAudio>(assets)),
           haptic(std::make_unique<SdlHaptic>()),
           safeArea(config.safeAreaPixels),
+          framesPacedByHost(config.framesPacedByHost),
           frameStart(SDL_GetPerformanceCounter()) {
         IFontMetrics::SetCurrent(renderer.get());
         AudioService::Set(audio.get());
@@ -112,6 +113,7 @@ public:
     }
 
     void WaitForNextFrame(float frameSeconds) override {
+        if (framesPacedByHost) return;
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         const double left = frameSeconds - spent;
@@ -150,6 +152,7 @@ private:
     NoStoreReview review;
     SdlEventTranslator translator;
     Insets safeArea;
+    bool framesPacedByHost;
     std::vector<BackendEvent> queued;
     // SDL starts with text input on; the first frame closes it until a field asks.
     bool textInputOpen = true;

@@ -40,6 +40,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#if !defined(__cpp_lib_to_chars)
+#include <fmt/format.h>
+#endif
 
 #include "engine/core/Logger.h"
 
@@ -65,10 +68,16 @@ concept Record = requires(const Json& j, T& t) {
 
 // The shortest decimal text of a float, read back as a double: the JSON then
 // shows what the player's float was, and reading it gives the same float.
+// A standard library without to_chars for floats (the web build's) gets the
+// same shortest text from fmt.
 inline double ShortestDouble(float value) {
     char text[64];
+#if defined(__cpp_lib_to_chars)
     auto [end, error] = std::to_chars(text, text + sizeof(text), value);
     if (error != std::errc()) return static_cast<double>(value);
+#else
+    char* end = fmt::format_to_n(text, sizeof(text) - 1, "{}", value).out;
+#endif
     *end = '\0';
     return std::strtod(text, nullptr);
 }

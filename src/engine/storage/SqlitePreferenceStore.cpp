@@ -419,6 +419,7 @@ void SqlitePreferenceStore::WriteBackup() {
     std::string problem;
     if (backup.Write(db, problem)) {
         backupStale = false;
+        ++diskWrites;
     } else {
         Logger::Warning("Preferences: could not write the copy ", backup.Path(), " (", problem,
                         "); the previous copy is kept");
@@ -512,6 +513,7 @@ void SqlitePreferenceStore::Flush() {
         return;
     }
     unsynced = false;
+    ++diskWrites;
     WriteBackup();
 }
 
@@ -554,6 +556,7 @@ bool SqlitePreferenceStore::Commit() {
     }
     pending.clear();
     unsynced = true;
+    ++diskWrites;
     backupStale = true;
     if (failedCommits > 0) {
         Logger::Info("Preferences: saving works again after ", failedCommits, " failed attempts");

@@ -22,6 +22,7 @@
 // (LatestNotice). A row that cannot be read is skipped with a log line and
 // never costs the other rows. Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -83,6 +84,9 @@ public:
     std::size_t PendingWrites() const { return pending.size(); }
     // Where a bad file was moved at open; empty when the file was fine.
     const std::filesystem::path& MovedAsidePath() const { return movedAside; }
+    // Grows with every commit and checkpoint: a file system that keeps its
+    // files elsewhere (a browser's storage) copies them out when it moved.
+    std::uint64_t DiskWrites() const { return diskWrites; }
 
 private:
     enum class Mode {
@@ -135,6 +139,7 @@ private:
     std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending;
     // Committed with synchronous=NORMAL since the last checkpoint.
     bool unsynced = false;
+    std::uint64_t diskWrites = 0;
     // A run of failed commits logs once, not once per frame.
     int failedCommits = 0;
 };
