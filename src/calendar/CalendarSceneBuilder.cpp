@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/LocalizedPatternVariable.h"
+#include "calendar/CalendarDateText.h"
 #include "calendar/CalendarDay.h"
 #include "calendar/CalendarGame.h"
 #include "calendar/CalendarItem.h"
@@ -192,12 +192,6 @@ TrophiesPage& BuildTrophiesPage(engine::SceneObject& parent, MonthDataContainerS
 
 }  // namespace
 
-std::string CalendarSceneBuilder::DateText(const CalendarDay& date) {
-    const std::string month = LocalizedStrings::Text("month_date_" + std::to_string(date.month));
-    return LocalizedPatternVariable::Fill(LocalizedStrings::Text("daily_date_format"),
-                                          {std::to_string(date.day), month});
-}
-
 CalendarObjects CalendarSceneBuilder::Build(engine::SceneObject& root, const NavigationRefs& nav) {
     CalendarObjects made;
     made.monthsData = SearchDataFromResourcesFolder::Get<MonthDataContainerSO>(CalendarPaths::MONTHS_DATA);
@@ -355,7 +349,9 @@ void CalendarSceneBuilder::BuildProgressCard(engine::SceneObject& screen, Calend
 void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, CalendarObjects& made) {
     auto& texts = *screen.GetComponent<CalendarTexts>();
     CalendarGame* calendar = made.calendar;
-    texts.selectedDate.compute = [calendar] { return DateText(calendar->CellSelectedDateTime()); };
+    texts.selectedDate.compute = [calendar] {
+        return CalendarDateText::DayAndMonth(calendar->CellSelectedDateTime());
+    };
     engine::SceneObject& play =
         UiKit::Child(screen, "play_button", 90.0f, PLAY_TOP, 900.0f, UiKit::PILL_HEIGHT);
     made.playButton = &UiKit::Pill(play, "daily_play", true);
@@ -370,7 +366,7 @@ void CalendarSceneBuilder::BuildPlayButton(engine::SceneObject& screen, Calendar
     made.selectedDateText =
         &ComputedText(date, texts.selectedDate, UiKit::CAPTION, false, ThemeColors::TEXT_SECONDARY);
     made.screen->selectedDateText = made.selectedDateText;
-    made.screen->formatDate = [](const CalendarDay& day) { return DateText(day); };
+    made.screen->formatDate = [](const CalendarDay& day) { return CalendarDateText::DayAndMonth(day); };
 }
 
 CalendarTrophiesRoomPopup& CalendarSceneBuilder::BuildTrophyRoom(const NavigationRefs& nav,
@@ -431,7 +427,7 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     if (!made.monthsData) return;
     MonthDataContainerSO& monthsData = *made.monthsData;
     auto& texts = card.AddComponent<CalendarTexts>();
-    texts.menuDate.compute = [] { return DateText(CalendarDay::Today()); };
+    texts.menuDate.compute = [] { return CalendarDateText::DayAndMonth(CalendarDay::Today()); };
     if (engine::SceneObject* subtitle = card.Find("subtitle")) {
         if (auto* localized = subtitle->GetComponent<LocalizedText>()) {
             localized->localizedVariable = &texts.menuDate;
@@ -462,7 +458,7 @@ void CalendarSceneBuilder::DecorateMenuCard(engine::SceneObject& card, CalendarO
     // Also when the menu comes back after midnight: the card follows the day.
     auto refresh = [&done, &status, &solved, &monthsData, dateLabel] {
         const CalendarDay today = CalendarDay::Today();
-        if (dateLabel) dateLabel->text = DateText(today);
+        if (dateLabel) dateLabel->text = CalendarDateText::DayAndMonth(today);
         const bool won = monthsData.IsDayCompleted(today);
         done.SetActive(won);
         status.SetActive(!won);

@@ -48,8 +48,6 @@ public:
     // The daily card of the main menu shows today's date and whether today
     // is won; `card` is menu/daily_card.
     static void DecorateMenuCard(engine::SceneObject& card, CalendarObjects& made);
-    // "March 14" in the current language's date form.
-    static std::string DateText(const struct CalendarDay& date);
     // For the state line: the shown month, the selected day and every month record.
     static nlohmann::ordered_json State(const CalendarObjects& made);
 

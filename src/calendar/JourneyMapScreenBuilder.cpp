@@ -90,6 +90,9 @@ void BuildMap(engine::SceneObject& screenObject, JourneyMapScreen& screen) {
     list.itemHeight = JourneyPackItem::HEIGHT;
     // Packs touch: the road runs on from one into the next.
     list.itemSpacing = 0.0f;
+    // The end of the road sits near the top pack's edge and its gift box
+    // stands out above the node: room so the header never covers it.
+    list.edgePadding = 4.0f * UiKit::STEP;
     list.scrollRect = &scroll;
     list.container = &content;
     list.scrollItems = &screen.container;

@@ -1,5 +1,6 @@
 #include "play/DailyGameMode.h"
 
+#include "calendar/CalendarDateText.h"
 #include "calendar/CalendarPaths.h"
 #include "calendar/DailyChallengeKeys.h"
 #include "calendar/DailyChallengeSO.h"
@@ -72,8 +73,11 @@ bool DailyGameMode::LoadLevelData() {
     return loaded.resumable;
 }
 
+// The date in the player's own way of writing it ("24. Dezember 2026"): a
+// short "12/24/26" reads as a different day, or as no day, in most of our
+// languages.
 std::string DailyGameMode::GameModeInfo() const {
-    return DailyChallengeKeys::InfoLine(datePlaying);
+    return CalendarDateText::Full(datePlaying);
 }
 
 // A daily game is chosen on the calendar, and ends or is left back there.

@@ -218,7 +218,7 @@ GameResultPopup& StatisticsSceneBuilder::BuildResultPopup(const NavigationRefs& 
     // Below the times sits the place the rewards of a win are shown in
     // ("rewards", filled by the progression's screens).
     constexpr float REWARDS_TOP = 564.0f;
-    constexpr float REWARDS_HEIGHT = 312.0f;
+    constexpr float REWARDS_HEIGHT = 336.0f;
     constexpr float CARD_HEIGHT = 900.0f + REWARDS_HEIGHT;
     engine::SceneObject* card = nullptr;
     auto& popup = MakePopup<GameResultPopup>(nav, ConstValue::POPUP_WIN, CARD_HEIGHT, false, card);

@@ -62,7 +62,7 @@ void ExpandableListHandler::DestroyPlaceholders() {
 }
 
 float ExpandableListHandler::PlaceholderTop(int index) const {
-    float top = 0.0f;
+    float top = settings.edgePadding;
     for (int i = 0; i < index; ++i) top += listItemPlaceholders[i].height + settings.spacing;
     return top;
 }
@@ -70,11 +70,11 @@ float ExpandableListHandler::PlaceholderTop(int index) const {
 float ExpandableListHandler::ContentHeight() const {
     const int count = DataCount();
     if (count == 0) return 0.0f;
-    return PlaceholderTop(count - 1) + listItemPlaceholders[count - 1].height;
+    return PlaceholderTop(count - 1) + listItemPlaceholders[count - 1].height + settings.edgePadding;
 }
 
 void ExpandableListHandler::PlacePlaceholders() {
-    float top = 0.0f;
+    float top = settings.edgePadding;
     for (int i = 0; i < DataCount(); ++i) {
         Placeholder& placeholder = listItemPlaceholders[i];
         engine::RectTransform& layout = placeholder.object->Layout();

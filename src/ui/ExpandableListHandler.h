@@ -25,6 +25,9 @@ public:
         float itemHeight = 140.0f;  // the template's height
         float spacing = 12.0f;
         float expandAnimDuration = 0.5f;
+        // Room above the first row and below the last, for rows whose
+        // pieces stand out over their edges (a map's badges).
+        float edgePadding = 0.0f;
     };
 
     // host runs the animations; container is the scroll area's content.

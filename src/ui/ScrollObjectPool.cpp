@@ -16,7 +16,8 @@ void ScrollObjectPool::OnDestroy() {
 
 void ScrollObjectPool::CreateList(std::vector<std::any> items) {
     if (!container) container = scrollRect && scrollRect->content ? scrollRect->content : &Object();
-    ExpandableListHandler::Settings settings{itemTemplate, itemHeight, itemSpacing, expandAnimDuration};
+    ExpandableListHandler::Settings settings{itemTemplate, itemHeight, itemSpacing, expandAnimDuration,
+                                             edgePadding};
     expandableListHandler = std::make_unique<ExpandableListHandler>(std::move(items), std::move(settings),
                                                                     *container, scrollRect, *this);
     expandableListHandler->Setup();

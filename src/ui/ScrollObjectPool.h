@@ -20,6 +20,7 @@ public:
     ListItemPool::ItemBuilder itemTemplate;
     float itemHeight = 140.0f;
     float itemSpacing = 12.0f;
+    float edgePadding = 0.0f;  // above the first row and below the last
     IGetScrollItems* scrollItems = nullptr;
     engine::ScrollArea* scrollRect = nullptr;
     engine::SceneObject* container = nullptr;

@@ -17,7 +17,6 @@
 
 namespace {
 constexpr float TEXT_HEIGHT = 72.0f;
-constexpr float DOUBLE_HEIGHT = 96.0f;
 constexpr float RESULT_SETTLE_SECONDS = 0.35f;
 }  // namespace
 
@@ -30,13 +29,10 @@ void WinRewardFlow::BuildPanel(engine::SceneObject& area, engine::SceneObject& f
     rewardText = &UiKit::PlainText(UiKit::Child(area, "reward", 0.0f, y, width, TEXT_HEIGHT), "",
                                    UiKit::POPUP_TITLE, true, ThemeColors::TEXT);
     y += TEXT_HEIGHT + UiKit::STEP;
-    doubleButton = &UiKit::Child(area, "double_button", width * 0.15f, y, width * 0.7f, DOUBLE_HEIGHT);
-    auto& face = UiKit::Panel(*doubleButton, ThemeColors::ACCENT_SOFT, DOUBLE_HEIGHT * 0.5f);
-    (void)face;
-    doubleButton->AddComponent<engine::Button>().onClick.Bind([this] { OfferDouble(); });
-    engine::SceneObject& label = doubleButton->AddChild("label");
-    label.Layout().Stretch(24.0f, 0.0f, 24.0f, 0.0f);
-    UiKit::Text(label, "reward_double", UiKit::CAPTION, true, ThemeColors::ACCENT);
+    // A pill like the result's own buttons below it, so the offer reads as
+    // one of the card's choices and not as a small print.
+    doubleButton = &UiKit::Child(area, "double_button", 0.0f, y, width, UiKit::PILL_HEIGHT);
+    UiKit::Pill(*doubleButton, "reward_double", false).onClick.Bind([this] { OfferDouble(); });
     area.SetActive(false);
 }
 

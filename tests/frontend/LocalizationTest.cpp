@@ -2,6 +2,7 @@
 #include <set>
 
 #include "FrontendFixture.h"
+#include "calendar/CalendarDateText.h"
 #include "engine/ui/Label.h"
 #include "puzzle/CSVParse.h"
 #include "ui/ComputedStringVariable.h"
@@ -203,6 +204,22 @@ TEST_F(FrontendFixture, ABrokenLanguageListStillOffersEnglish) {
     ASSERT_EQ(list.Languages().size(), 1u);
     EXPECT_EQ(list.NameOf(0), "English");
     EXPECT_EQ(CountLogged("only English is offered"), 1u);
+}
+
+// Every language writes a daily game's date its own way, with the month's
+// name in the form a date takes ("24 декабря", not "Декабрь 24").
+TEST_F(FrontendFixture, ADateReadsTheWayEachLanguageWritesIt) {
+    const CalendarDay christmasEve{2026, 12, 24};
+    const char* expected[] = {"December 24, 2026", "24 de diciembre de 2026", "24 décembre 2026",
+                              "24. Dezember 2026", "24 de dezembro de 2026",  "24 dicembre 2026",
+                              "24 декабря 2026"};
+    for (int language = 0; language < 7; ++language) {
+        Language().Save(language);
+        LanguageChannel().Raise(language);
+        Frames(3);
+        EXPECT_EQ(CalendarDateText::Full(christmasEve), expected[language]) << "language " << language;
+    }
+    EXPECT_EQ(CalendarDateText::DayAndMonth({2025, 3, 7}), "7 марта");
 }
 
 }  // namespace
